@@ -1,0 +1,215 @@
+// The worker side of the report conversion: reads a report file into the report model and
+// writes the HTML page, the CSV file, the screenshot files and single diagrams.
+#pragma once
+
+#include "reportconverter.h"
+#include "reportmodel.h"
+
+#include <QHash>
+#include <QIODevice>
+#include <QLocale>
+#include <QObject>
+#include <QString>
+#include <QVector>
+#include <QXmlStreamAttributes>
+
+#include <map>
+#include <memory>
+#include <optional>
+
+class QTextStream;
+class QXmlStreamReader;
+
+namespace korvane::utilities {
+class ValueFormatter;
+}
+namespace korvane::variables {
+class Quantity;
+}
+
+class ReportConverter::Handler : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum State {
+        NOT_STARTED,
+        HTML_STARTED,
+        REPORT_TAG_OPEN,
+        TEST_INFO_TAG_OPEN,
+        CUSTOM_INFO_TAG_OPEN,
+        PD_MEASUREMENT_TAG_OPEN,
+        SENSOR_LIST_TAG_OPEN,
+        DEVICE_TAG_OPEN,
+        DEVICE_SETTINGS_TAG_OPEN,
+        DIVIDER_FACTORS_TAG_OPEN,
+        CHANNEL_GATING_SETTINGS_TAG_OPEN,
+        THREEFREQ_SETTINGS_TAG_OPEN,
+        TBAND_FILTER_TAG_OPEN,
+        ASSESSMENT_THRESHOLDS_TAG_OPEN,
+        THREEPARD_SETTINGS_TAG_OPEN,
+        DEVICE_STATUS_TAG_OPEN,
+        MEASURED_DATA_TAG_OPEN,
+        DATA_FOR_DEVICE_TAG_OPEN,
+        BASIC_DATA_TAG_OPEN,
+        RIV_DATA_TAG_OPEN,
+        ADDITIONAL_STATS_TAG_OPEN,
+        MEASUREMENT_SETUP_TAG_OPEN,
+        SCREENSHOTS_TAG_OPEN,
+        SCREENSHOT_TAG_OPEN,
+        FINISHED
+    };
+    Q_ENUM(State)
+
+    struct ElementFrame
+    {
+        State state = NOT_STARTED;
+        QString name;
+        QXmlStreamAttributes attributes;
+    };
+
+    Handler();
+    ~Handler() override;
+
+    // Shared formatting of report text.
+    static std::unique_ptr<korvane::utilities::ValueFormatter>
+    makeReportFormatter(const korvane::variables::Quantity &quantity, int options, int first,
+                        int second);
+    /// Elapsed time as "1&#xA0;h 2&#xA0;min 5.3&#xA0;s", seconds in the user-interface locale.
+    static QString durationText(double seconds);
+    static QString durationText(double seconds, const QLocale &locale);
+    /// Near-equality of two settings values with four digits of precision.
+    static bool nearlyEqual(double a, double b);
+    static bool settingsEqual(const quillmere::ChannelSettings &a,
+                              const quillmere::ChannelSettings &b);
+
+    // Read access to the model of the last conversion (tests, tools).
+    const std::optional<quillmere::TestInfo> &testInfo() const { return m_testInfo; }
+    const std::map<int, DeviceInfo> &devices() const { return m_devices; }
+    const std::map<double, std::map<int, quillmere::ChannelSettings>> &settingsHistory() const
+    {
+        return m_settingsHistory;
+    }
+    const std::map<double, quillmere::ThreePardSettings> &threePardHistory() const
+    {
+        return m_threePardHistory;
+    }
+    const std::map<double, std::map<int, quillmere::DeviceStatus>> &statusHistory() const
+    {
+        return m_statusHistory;
+    }
+    const std::map<int, std::map<double, quillmere::IncExtThresholds>> &incExtThresholds() const
+    {
+        return m_incExtThresholds;
+    }
+    const std::map<int, quillmere::PassFailThresholds> &passFailThresholds() const
+    {
+        return m_passFailThresholds;
+    }
+    const quillmere::MeasuredValues &measuredValues() const { return m_measuredValues; }
+    const QHash<QString, int> &columnIndex() const { return m_columnIndex; }
+    const quillmere::ScreenshotMap &screenshots() const { return m_screenshots; }
+    const quillmere::ValueSeenFlags &valueSeen() const { return m_valueSeen; }
+    double reportingInterval() const { return m_reportingInterval; }
+    QString errors() const { return m_errors; }
+    State state() const { return m_state; }
+
+public slots:
+    void onProcessRequest(QString xmlFileName, QIODevice *htmlFile);
+    void onSaveToCsv(QString fileName, bool quoteStrings, QString separator, QString decimalPoint,
+                     bool includeSettings);
+    void onExportImagesTo(QString xmlFileName, QString folder);
+    void onRecreateSVGDiagrams(int deviceId, QString vQuantity, QString pdQuantity);
+
+signals:
+    void updateDevices(ReportConverter::DeviceList devices);
+    void updateHasScreenshots(bool hasScreenshots);
+    void processingComplete(bool result);
+    void csvExportComplete(bool result);
+    void imageExportComplete(bool result);
+    void timeDiagramUpdated(QString svg, int deviceId);
+    void qvDiagramUpdated(QString svg, int deviceId);
+
+private:
+    // Reader and nesting state machine (reportreader.cpp).
+    void onStartElement(const QString &name, const QXmlStreamAttributes &attributes);
+    void enterState(State newState, const QString &name, const QXmlStreamAttributes &attributes);
+    void pushFrame();
+    void onEndElement();
+    void onEndDocument();
+    void writeErrorBlock(const QString &fileName, const QString &details, bool closeDocument);
+    /// Appends "ERROR at (line:column): message<br/>" with the reader's position.
+    void appendErrorLine(const QString &message);
+
+    // Model filling and post-processing (reportmodelreader.cpp).
+    void resetModel();
+    void noteTimeAndDevice(const QXmlStreamAttributes &attributes);
+    void enterElement(State state, const QXmlStreamAttributes &attributes);
+    void readText(const QStringRef &text);
+    void leaveElement(State poppedState);
+    void readThresholdAttributes(const QXmlStreamAttributes &attributes, double time);
+    void linkSettings();
+    void dropRepeatedSettings();
+    void dropRepeatedPassFailThresholds();
+
+    // Page frame (pagecomposition.cpp).
+    void writeDocumentHead();
+    void writeTitle();
+    void writeChannelWidthStyle();
+    void composeBody();
+    void writeTimeHeaderStyle();
+    void writeTableOfContents();
+    void writeDocumentEnd();
+
+    // Tables (tables/*.cpp).
+    void writeGeneralInfoTable();
+    void writeConfigurationTable();
+    void writeDataFeedScript();
+    void writeMeasuredValuesTable();
+    void writeScreenshotsTable();
+    void writeAssessmentTable();
+    void writePassFailRows(bool millivolt);
+    void writeIncExtRows(bool millivolt);
+    void createTimeDiagram(QTextStream &stream, int deviceId, const QString &vq,
+                           const QString &pq);
+    void createQvDiagram(QTextStream &stream, int deviceId, const QString &vq, const QString &pq);
+
+    // Reader state.
+    State m_state = NOT_STARTED;
+    QVector<ElementFrame> m_elementStack;
+    QString m_currentElementName;
+    QXmlStreamAttributes m_currentAttributes;
+    QString m_errors;
+    QString m_xmlFileName;
+    QTextStream *m_out = nullptr;
+    QXmlStreamReader *m_reader = nullptr;
+
+    // Report model.
+    std::optional<quillmere::TestInfo> m_testInfo;
+    std::map<int, DeviceInfo> m_devices;
+    std::map<double, std::map<int, quillmere::ChannelSettings>> m_settingsHistory;
+    std::map<double, quillmere::ThreePardSettings> m_threePardHistory;
+    std::map<double, std::map<int, quillmere::DeviceStatus>> m_statusHistory;
+    std::map<int, std::map<double, quillmere::IncExtThresholds>> m_incExtThresholds;
+    std::map<int, quillmere::PassFailThresholds> m_passFailThresholds;
+    quillmere::MeasuredValues m_measuredValues;
+    QHash<QString, int> m_columnIndex;
+    int m_nextColumn = 0;
+    quillmere::ScreenshotMap m_screenshots;
+    quillmere::ValueSeenFlags m_valueSeen;
+    double m_reportingInterval = 0.3;
+    bool m_hasSettingsWithoutMvMode = false;
+    bool m_hasSettingsWithMvMode = false;
+
+    // Reading context.
+    double m_currentTime = 0;
+    int m_currentDeviceId = -1;
+    QString m_currentScreenshotType;
+    std::optional<DeviceInfo> m_currentDevice;
+    quillmere::ChannelSettings *m_currentSettings = nullptr;
+    quillmere::DeviceStatus *m_currentStatus = nullptr;
+    quillmere::ThreePardSettings *m_currentThreePard = nullptr;
+    /// Base64 text of the open embeddedFile element not yet decoded (fewer than 4 characters
+    /// carried from one text chunk to the next).
+    QByteArray m_pendingBase64;
+};

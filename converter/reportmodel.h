@@ -1,0 +1,262 @@
+// The in-memory model of one report file, filled while the file is read.
+#pragma once
+
+#include "timespan.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QHash>
+#include <QString>
+
+#include <boost/variant.hpp>
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace quillmere {
+
+/// Largest finite double: a threshold field that no attribute set.
+constexpr double thresholdNotSet = std::numeric_limits<double>::max();
+
+struct CustomField
+{
+    QString label;
+    QString value;
+};
+
+struct TestInfo
+{
+    QString orderNumber;
+    QString specimenNumberAndType;
+    QString customer;
+    QString operatorName;
+    std::optional<QDate> reportDate;
+    std::optional<double> testVoltage;
+    std::optional<korvane::utilities::Timespan> testDuration;
+    std::map<int, CustomField> customFields;
+};
+
+struct RivSettings
+{
+    double frequency = 1000000;
+    double bandwidth = 9000;
+};
+
+struct ThreeBandFilter
+{
+    double auxIFrequency = 1;
+    double auxIIFrequency = 10000000;
+};
+
+struct FreqDomainSettings
+{
+    double centerFrequency = 250000;
+    double bandwidth = 300000;
+    bool backTransformed = false;
+    bool threePardBackTransformed = false;
+    std::optional<ThreeBandFilter> threeBand;
+};
+
+struct TimeDomainSettings
+{
+    double triggerPosition = 0.0000001;
+    double interval = 0.00000014;
+};
+
+using FilterSettings = boost::variant<FreqDomainSettings, TimeDomainSettings>;
+
+struct DeviceStatus
+{
+    QString iec60270ComplianceState;
+    QString ieeeC57113ComplianceState;
+    std::map<int, QString> passFailStatus;
+    std::map<int, double> inceptionVoltage;
+    std::map<int, double> extinctionVoltage;
+    std::map<int, double> lockInVoltage;
+    std::map<int, QString> inceptionExtinctionStatus;
+};
+
+struct ChannelSettings
+{
+    double pdThreshold = 0;
+    double pdInputDividerFactor = 1;
+    double rivDividerFactor = 1;
+    QString pdFilterPreset = QStringLiteral("NONE");
+    QString pdQuantity = QStringLiteral("Charge");
+    std::optional<RivSettings> riv;
+    std::optional<bool> mvPdMode;
+    bool isGating = false;
+    FilterSettings filter = FreqDomainSettings();
+    /// Linked by the post-processing; points into the status history of the same model.
+    const DeviceStatus *status = nullptr;
+
+    const FreqDomainSettings *freqDomain() const { return boost::get<FreqDomainSettings>(&filter); }
+    FreqDomainSettings *freqDomain() { return boost::get<FreqDomainSettings>(&filter); }
+    const TimeDomainSettings *timeDomain() const { return boost::get<TimeDomainSettings>(&filter); }
+    TimeDomainSettings *timeDomain() { return boost::get<TimeDomainSettings>(&filter); }
+};
+
+struct ThreePardSettings
+{
+    std::vector<int> channelsInvolved;
+    bool enabled = false;
+    bool backTransformed = false;
+};
+
+struct IncExtThresholds
+{
+    double threshold = thresholdNotSet;
+    double mVThreshold = thresholdNotSet;
+    double lockInVoltage = thresholdNotSet;
+};
+
+struct PassFailThresholds
+{
+    double threshold = thresholdNotSet;
+    double mVThreshold = thresholdNotSet;
+    double voltageThreshold = thresholdNotSet;
+};
+
+/// The measured time series: time -> channel -> column -> value.
+///
+/// Stored compactly because reports hold hundreds of thousands of rows: one ordered node per
+/// time, a small vector of channel blocks per row sorted by channel id, and per block a dense
+/// array of doubles indexed by column number, in which a reserved NaN bit pattern marks a
+/// column without a value. A later value for the same time, channel and column replaces the
+/// earlier one.
+class MeasuredValues
+{
+public:
+    struct ChannelValues
+    {
+        int deviceId = -1;
+        std::vector<double> values;
+
+        bool has(int column) const
+        {
+            return column >= 0 && column < int(values.size()) && !isAbsent(values[column]);
+        }
+        std::optional<double> value(int column) const
+        {
+            if (!has(column))
+                return std::nullopt;
+            return values[column];
+        }
+        /// The value, or \a fallback when the column has none.
+        double valueOr(int column, double fallback) const
+        {
+            return has(column) ? values[column] : fallback;
+        }
+    };
+    using Row = std::vector<ChannelValues>;
+    using Rows = std::map<double, Row>;
+
+    MeasuredValues() = default;
+    MeasuredValues(const MeasuredValues &other)
+        : m_rows(other.m_rows), m_valueCount(other.m_valueCount)
+    {
+    }
+    MeasuredValues &operator=(const MeasuredValues &other)
+    {
+        m_rows = other.m_rows;
+        m_lastRow = m_rows.end();
+        m_valueCount = other.m_valueCount;
+        return *this;
+    }
+
+    void clear()
+    {
+        m_rows.clear();
+        m_lastRow = m_rows.end();
+        m_valueCount = 0;
+    }
+    bool isEmpty() const { return m_rows.empty(); }
+    std::size_t rowCount() const { return m_rows.size(); }
+    /// Number of distinct (time, channel, column) entries stored.
+    std::size_t valueCount() const { return m_valueCount; }
+    const Rows &rows() const { return m_rows; }
+
+    void set(double time, int deviceId, int column, double value);
+
+    /// The channel block of \a row, or null when the row has no values for that channel.
+    static const ChannelValues *channel(const Row &row, int deviceId);
+    std::optional<double> value(double time, int deviceId, int column) const;
+
+    /// Bytes held for the stored values, container overhead included (an estimate of the heap
+    /// use, for benchmarks).
+    std::size_t estimatedBytes() const;
+
+    static bool isAbsent(double v)
+    {
+        std::uint64_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        return bits == absentBits;
+    }
+    static double absentValue()
+    {
+        double v;
+        std::memcpy(&v, &absentBits, sizeof v);
+        return v;
+    }
+
+private:
+    // A signalling NaN with a payload that no parsed or computed number carries.
+    static constexpr std::uint64_t absentBits = 0x7ff4a5a5a5a5a5a5ULL;
+
+    Rows m_rows;
+    Rows::iterator m_lastRow = m_rows.end();
+    std::size_t m_valueCount = 0;
+};
+
+/// Which value elements were met per channel.
+enum class SeenFlag {
+    GrossPDRate,
+    ApparentCharge,
+    RmsVoltage,
+    PeakVoltage,
+    PeakCharge,
+    AverageCharge,
+    ApparentAverageCharge,
+    MinimumCharge,
+    PdPeakVoltage,
+    PdAverageVoltage,
+    DcVoltage,
+    Riv,
+    Count
+};
+
+class ValueSeenFlags
+{
+public:
+    void clear()
+    {
+        for (auto &hash : m_flags)
+            hash.clear();
+    }
+    bool seen(SeenFlag flag, int deviceId) const
+    {
+        return m_flags[std::size_t(flag)].value(deviceId, false);
+    }
+    void set(SeenFlag flag, int deviceId) { m_flags[std::size_t(flag)].insert(deviceId, true); }
+    /// Adds a false entry for \a deviceId to every flag that has none.
+    void touch(int deviceId)
+    {
+        for (auto &hash : m_flags) {
+            if (!hash.contains(deviceId))
+                hash.insert(deviceId, false);
+        }
+    }
+
+private:
+    std::array<QHash<int, bool>, std::size_t(SeenFlag::Count)> m_flags;
+};
+
+/// time -> type -> channel id (-1: no channel) -> PNG bytes.
+using ScreenshotMap = std::map<double, QHash<QString, QHash<int, QByteArray>>>;
+
+} // namespace quillmere

@@ -1,0 +1,7 @@
+// Placeholder until the real implementation lands.
+#include "reportconverterhandler.h"
+#include <QTextStream>
+#include <QXmlStreamAttributes>
+
+void ReportConverter::Handler::writeScreenshotsTable() {}
+
