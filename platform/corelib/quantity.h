@@ -35,8 +35,10 @@ KORVANE_CORELIB_EXPORT extern const Quantity Voltage;
 KORVANE_CORELIB_EXPORT extern const Quantity Charge;
 KORVANE_CORELIB_EXPORT extern const Quantity Frequency;
 KORVANE_CORELIB_EXPORT extern const Quantity Time;
+/// Typographic points ("pt"), for sizes chosen in the user interface.
+KORVANE_CORELIB_EXPORT extern const Quantity Points;
 
-/// The predefined quantity of that name ("Voltage", "Charge", ...), or an invalid one.
+/// The predefined quantity of that name ("Voltage", "Charge", ..., "Points"), or an invalid one.
 KORVANE_CORELIB_EXPORT Quantity byName(const QString &name);
 } // namespace quantities
 

@@ -3,8 +3,7 @@
 
 namespace korvane::utilities {
 
-template<typename T>
-class Singleton
+template<typename T> class Singleton
 {
 public:
     static T &instance()

@@ -1,2 +1,11 @@
-// Placeholder until the real implementation lands.
+// A span of time with microsecond resolution.
 #include "timespan.h"
+
+namespace korvane::utilities {
+
+int registerTimespanMetaType()
+{
+    return qRegisterMetaType<Timespan>("korvane::utilities::Timespan");
+}
+
+} // namespace korvane::utilities

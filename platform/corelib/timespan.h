@@ -11,8 +11,7 @@
 
 namespace korvane::utilities {
 
-template<typename Rep>
-class TimespanTempl
+template<typename Rep> class TimespanTempl
 {
 public:
     constexpr TimespanTempl() = default;
@@ -28,8 +27,8 @@ public:
         const double micro = std::round(seconds * 1e6);
         const double limit = static_cast<double>(std::numeric_limits<Rep>::max());
         span.m_microseconds = micro >= limit ? std::numeric_limits<Rep>::max()
-                : micro <= -limit              ? std::numeric_limits<Rep>::min()
-                                               : static_cast<Rep>(micro);
+            : micro <= -limit                ? std::numeric_limits<Rep>::min()
+                                             : static_cast<Rep>(micro);
         return span;
     }
     static TimespanTempl fromMicroseconds(Rep microseconds)

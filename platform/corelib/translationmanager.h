@@ -20,6 +20,9 @@ class KORVANE_CORELIB_EXPORT TranslationManager : public QObject,
     Q_OBJECT
     Q_PROPERTY(QString locale READ locale WRITE setLocale NOTIFY localeChanged)
     Q_PROPERTY(QStringList availableLocales READ availableLocales CONSTANT)
+    /// Always empty; QML appends it to translated texts so they are evaluated again whenever the
+    /// catalogues change.
+    Q_PROPERTY(QString enableRetranslation READ enableRetranslation NOTIFY translationsReloaded)
 
 public:
     /// The languages the catalogues exist for, as two-letter names.
@@ -30,8 +33,16 @@ public:
     /// Switches the language, installs its catalogues and emits localeChanged.
     Q_INVOKABLE void setLocale(const QString &name);
 
-    /// Catalogue base names looked up as ":/Translations/<base>_<lang>.qm".
+    /// Catalogue base names looked up as ":/Translations/<base>_<lang>.qm"; "ReportViewerPlugin"
+    /// from the start. A catalogue added later takes effect with the next reloadTranslations().
     void addCatalogue(const QString &baseName);
+    QStringList catalogues() const;
+
+    QString enableRetranslation() const { return QString(); }
+
+    /// The two-letter language of \a name ("de_DE" and "de-AT" give "de"); "en" for languages
+    /// without catalogues.
+    static QString normalizedLocaleName(const QString &name);
 
 public slots:
     /// Loads and installs the catalogues of the current language again.
@@ -46,8 +57,9 @@ private:
     TranslationManager();
     ~TranslationManager() override;
 
+    static QString initialLocaleName();
+    static QString settingsFilePath();
     void removeInstalledTranslators();
-    static QString normalizedLocaleName(const QString &name);
 
     mutable QMutex m_mutex;
     QString m_locale;

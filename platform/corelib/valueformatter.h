@@ -21,8 +21,11 @@ Q_DECLARE_FLAGS(FormatterOptions, FormatterOption)
 class KORVANE_CORELIB_EXPORT ValueFormatter
 {
 public:
-    /// \a significantDigits digits of the mantissa; \a exponentStep 3 selects SI prefixes.
-    /// \a maxIntegerDigits and \a maxFractionDigits are limits (65536: unlimited).
+    /// \a significantDigits digits of the mantissa; \a exponentStep 3 selects SI prefixes (yocto
+    /// to yotta), any other value writes numbers without prefix. Values of a quantity without
+    /// unit never get a prefix; outside [1e-3, 1e6) they are written in exponent form ("1.23e+06").
+    /// \a maxIntegerDigits: unprefixed numbers with more integer digits use exponent form;
+    /// \a maxFractionDigits caps the decimals (65536 for both: unlimited).
     /// \a prefixText is written before the number, \a unitSeparator between number and unit.
     ValueFormatter(FormatterOptions options, const QLocale &locale,
                    const variables::Quantity &quantity, int significantDigits, int exponentStep,
@@ -37,11 +40,21 @@ public:
     void setQuantity(const variables::Quantity &quantity);
     variables::Quantity quantity() const { return m_quantity; }
 
+    FormatterOptions options() const { return m_options; }
+    QLocale locale() const { return m_locale; }
+
 private:
-    QString formatSi(double value) const;
+    void updateQuantityFlags();
+    QString formatSi(double value, const QString &unit) const;
+    QString formatPlain(double value, const QString &unit) const;
+    QString formatScaled(double value, const QString &unit) const;
+    QString formatInfinite(double value, const QString &unit) const;
     QString formatHumanTime(double seconds) const;
     QString formatDuration(double seconds) const;
-    QString mantissaText(double mantissa, int significantDigits) const;
+    void appendFixed(QString &out, double value, int decimals) const;
+    void appendScientific(QString &out, double value) const;
+    void appendUnit(QString &out, QChar prefix, const QString &unit) const;
+    int decimalsFor(int decimalExponent) const;
 
     FormatterOptions m_options;
     QLocale m_locale;
@@ -52,6 +65,8 @@ private:
     int m_maxFractionDigits;
     QString m_prefixText;
     QString m_unitSeparator;
+    QChar m_decimalPoint;
+    bool m_humanReadableTime = false;
 };
 
 } // namespace korvane::utilities
