@@ -1,0 +1,43 @@
+// Parses "quillmere-report [global options] COMMAND REPORT [command options]".
+#pragma once
+
+#include "command.h"
+
+#include <QCommandLineParser>
+#include <QString>
+#include <QStringList>
+
+class CommandLine
+{
+public:
+    enum class Outcome { Run, ShowHelp, UsageError };
+
+    CommandLine();
+
+    /// \a arguments includes the program name first. Needs no application object.
+    Outcome parse(const QStringList &arguments);
+
+    const Command *command() const { return m_command; }
+    const QCommandLineParser &commandOptions() const { return m_commandParser; }
+    QString reportFile() const { return m_reportFile; }
+    QString locale() const { return m_locale; }
+    QString errorText() const { return m_errorText; }
+
+    /// The general usage, or the usage of the command when one was named.
+    QString helpText() const;
+
+    static QString programName();
+
+private:
+    Outcome usageError(const QString &message);
+    static QString optionsHelp(const QList<QCommandLineOption> &options);
+    static QCommandLineOption localeOption();
+    static QCommandLineOption helpOption();
+
+    QCommandLineParser m_globalParser;
+    QCommandLineParser m_commandParser;
+    const Command *m_command = nullptr;
+    QString m_reportFile;
+    QString m_locale = QStringLiteral("en");
+    QString m_errorText;
+};
