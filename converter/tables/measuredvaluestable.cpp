@@ -1,9 +1,443 @@
-// Placeholder until the real implementation lands.
+// The Measured Values table (the printed body) and the feed script that hands every row to the
+// page's web worker as a JavaScript record.
 #include "reportconverterhandler.h"
+
+#include "quantity.h"
+#include "translationmanager.h"
+#include "valueformatter.h"
+
+#include <QCoreApplication>
 #include <QTextStream>
-#include <QXmlStreamAttributes>
 
-void ReportConverter::Handler::writeDataFeedScript() {}
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <iterator>
+#include <limits>
+#include <map>
+#include <optional>
+#include <vector>
 
-void ReportConverter::Handler::writeMeasuredValuesTable() {}
+using korvane::utilities::ValueFormatter;
+namespace quantities = korvane::variables::quantities;
+using quillmere::MeasuredValues;
 
+namespace {
+
+// The start of the feed script up to the opening bracket of the records, and its end from the
+// closing bracket. The page script relies on this text.
+const char feedScriptHead[] = "<script type=\"text/javascript\">\n"
+                              R"js(                      function fn2workerURL(fn, arg) {
+                      let blob = new Blob(['('+fn.toString()+')('+arg+')'], { type: 'application/javascript' })
+                        return URL.createObjectURL(blob)
+                      }
+
+                    function workerFn(deviceInfo) {
+                      let worker = self;
+
+                      try {
+                            self.importScripts("report:///ARVENKO/Quillmere/ReportViewer/js/ReportOptions.js")
+                       } catch (error) {
+                         console.error("error: ", error)
+                       }
+
+                      self.onmessage = event => {
+                        worker.postMessage(makeDataTable(event.data))
+                      };
+
+                      self.deviceInfo = deviceInfo;
+                      self.dataTable = [)js";
+const char feedScriptTail[] = R"js(]
+                      }
+
+                      window.addEventListener("load",  () => {
+                        window.worker = new Worker(fn2workerURL(workerFn, JSON.stringify(window.deviceInfo)))
+                        window.worker.onerror = event => {
+                            console.warn("error! " + event);
+                        };
+
+                        window.worker.onmessage = event => { finishDataTableUpdate(event.data); }
+                       });
+                    </script>)js";
+
+/// The twelve value cells of a channel, in column order.
+enum ValueCell {
+    ApparentChargeCell,
+    PeakChargeCell,
+    AverageChargeCell,
+    ApparentAverageChargeCell,
+    MinimumChargeCell,
+    PdPeakVoltageCell,
+    PdAverageVoltageCell,
+    RivCell,
+    RmsVoltageCell,
+    PeakVoltageCell,
+    DcVoltageCell,
+    VoltageFrequencyCell,
+    ValueCellCount
+};
+
+enum class CellUnit { Charge, Voltage, Frequency };
+
+/// When the printed cell shows its value.
+enum class PrintRule {
+    ZeroAsNaN, ///< always; an exact 0 is shown as NaN
+    NotZero,
+    Positive,
+    PositiveWithRmsVoltage, ///< positive, and the row's rmsVoltage is positive as well
+};
+
+enum class SpanGroup { Pd, Riv, Voltage };
+
+struct ValueCellKind
+{
+    const char *key;
+    const char *bodyClass;
+    CellUnit unit;
+    PrintRule rule;
+    SpanGroup group;
+};
+
+const std::array<ValueCellKind, ValueCellCount> valueCells = {{
+    {"apparentCharge", "pd apparentCharge", CellUnit::Charge, PrintRule::ZeroAsNaN, SpanGroup::Pd},
+    {"peakCharge", "pd peakCharge", CellUnit::Charge, PrintRule::NotZero, SpanGroup::Pd},
+    {"averageCharge", "pd averageCharge", CellUnit::Charge, PrintRule::NotZero, SpanGroup::Pd},
+    {"apparentAverageCharge", "pd apparentAverageCharge", CellUnit::Charge, PrintRule::NotZero,
+     SpanGroup::Pd},
+    {"minimumCharge", "pd minimumCharge", CellUnit::Charge, PrintRule::NotZero, SpanGroup::Pd},
+    {"pdPeakVoltage", "pd pdPeakVoltage", CellUnit::Voltage, PrintRule::NotZero, SpanGroup::Pd},
+    {"pdAverageVoltage", "pd pdAverageVoltage", CellUnit::Voltage, PrintRule::NotZero,
+     SpanGroup::Pd},
+    {"quasiPeakFilterValue", "riv", CellUnit::Voltage, PrintRule::Positive, SpanGroup::Riv},
+    {"rmsVoltage", "v rmsVoltage", CellUnit::Voltage, PrintRule::Positive, SpanGroup::Voltage},
+    {"peakVoltage", "v peakVoltage", CellUnit::Voltage, PrintRule::Positive, SpanGroup::Voltage},
+    {"dcVoltage", "v dcVoltage", CellUnit::Voltage, PrintRule::NotZero, SpanGroup::Voltage},
+    {"voltageFrequency", "fV", CellUnit::Frequency, PrintRule::PositiveWithRmsVoltage,
+     SpanGroup::Voltage},
+}};
+
+struct ColumnSpans
+{
+    int pd = 4;
+    int riv = 0;
+    int voltage = 0;
+
+    int of(SpanGroup group) const
+    {
+        switch (group) {
+        case SpanGroup::Pd:
+            return pd;
+        case SpanGroup::Riv:
+            return riv;
+        case SpanGroup::Voltage:
+            return voltage;
+        }
+        return 0;
+    }
+};
+
+ColumnSpans columnSpans(bool hasRiv, bool hasVoltage)
+{
+    ColumnSpans spans;
+    spans.pd = hasRiv && hasVoltage ? 1 : (!hasRiv && !hasVoltage ? 4 : 2);
+    spans.riv = !hasRiv ? 0 : (hasVoltage ? 1 : 2);
+    spans.voltage = hasVoltage ? 1 : 0;
+    return spans;
+}
+
+/// C-locale number with up to six significant digits, as JavaScript reads it back.
+/// std::to_chars writes what printf's "%.6g" writes ("1.5e-09"), without locale look-ups.
+void writeNumber(QTextStream &out, double value)
+{
+    if (std::isnan(value)) {
+        out << QLatin1String("NaN");
+        return;
+    }
+    if (std::isinf(value)) {
+        out << (value < 0 ? QLatin1String("-Infinity") : QLatin1String("Infinity"));
+        return;
+    }
+    char buffer[32];
+    const auto result
+        = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
+    out << QLatin1String(buffer, int(result.ptr - buffer));
+}
+
+void writeInteger(QTextStream &out, int value)
+{
+    char buffer[16];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out << QLatin1String(buffer, int(result.ptr - buffer));
+}
+
+/// The header labels, in column order.
+std::array<QString, ValueCellCount> headerLabels()
+{
+    return {{
+        QCoreApplication::translate("ReportConverter", "Q<sub>IEC/WTD</sub>"),
+        QCoreApplication::translate("ReportConverter", "|Q|<sub>Max</sub>"),
+        QCoreApplication::translate("ReportConverter", "|Q|<sub>Avg PD</sub>"),
+        QCoreApplication::translate("ReportConverter", "|Q|<sub>Avg IEC/WTD</sub>"),
+        QCoreApplication::translate("ReportConverter", "|Q|<sub>Min</sub>"),
+        QCoreApplication::translate("ReportConverter", "V&#770;<sub>PD</sub>"),
+        QCoreApplication::translate("ReportConverter", "V<sub>PD</sub>"),
+        QCoreApplication::translate("ReportConverter", "V<sub>RIV</sub>"),
+        QCoreApplication::translate("ReportConverter", "V<sub>RMS</sub>"),
+        QCoreApplication::translate("ReportConverter", "V&#770;/√2"),
+        QCoreApplication::translate("ReportConverter", "V<sub>DC</sub>"),
+        QCoreApplication::translate("ReportConverter", "f<sub>V</sub>"),
+    }};
+}
+
+QString headerCellClasses(ValueCell cell)
+{
+    const QLatin1String key(valueCells[cell].key);
+    switch (valueCells[cell].group) {
+    case SpanGroup::Pd:
+        return QLatin1String("absAnchor twoEm fixedWidth pd ") + key;
+    case SpanGroup::Riv:
+        return QStringLiteral("fixedWidth riv absAnchor twoEm");
+    case SpanGroup::Voltage:
+        if (cell == VoltageFrequencyCell)
+            return QStringLiteral("fixedWidth fV absAnchor twoEm");
+        return QLatin1String("fixedWidth v ") + key + QLatin1String(" absAnchor twoEm");
+    }
+    return {};
+}
+
+/// The pieces of one channel's body cells, built once per table: the empty cell, and for each
+/// value cell the markup in front of its value (closing the previous cell).
+struct ChannelCells
+{
+    int deviceId = -1;
+    QString empty;
+    std::array<QString, ValueCellCount> open;
+};
+
+ChannelCells makeChannelCells(int deviceId, const ColumnSpans &spans)
+{
+    ChannelCells cells;
+    cells.deviceId = deviceId;
+    const QString id = QString::number(deviceId);
+    cells.empty = QStringLiteral("<td colspan=\"4\" deviceId=\"%1\"/>").arg(id);
+    for (int cell = 0; cell < ValueCellCount; ++cell) {
+        const ValueCellKind &kind = valueCells[cell];
+        cells.open[cell] = (cell == 0 ? QString() : QStringLiteral("</div></td>"))
+            + QStringLiteral("<td class=\"%1\" deviceId=\"%2\" colspan=\"%3\"><div>")
+                  .arg(QLatin1String(kind.bodyClass), id, QString::number(spans.of(kind.group)));
+    }
+    return cells;
+}
+
+/// The value to print for \a cell, or nothing when the cell stays empty.
+std::optional<double> printedValue(const MeasuredValues::ChannelValues &values,
+                                   const std::array<int, ValueCellCount> &columns, int cell)
+{
+    const int column = columns[cell];
+    if (!values.has(column))
+        return std::nullopt;
+    const double value = values.values[column];
+    switch (valueCells[cell].rule) {
+    case PrintRule::ZeroAsNaN:
+        return value == 0 ? std::numeric_limits<double>::quiet_NaN() : value;
+    case PrintRule::NotZero:
+        if (value != 0)
+            return value;
+        break;
+    case PrintRule::Positive:
+        if (value > 0)
+            return value;
+        break;
+    case PrintRule::PositiveWithRmsVoltage:
+        if (value > 0 && values.valueOr(columns[RmsVoltageCell], 0) > 0)
+            return value;
+        break;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+void ReportConverter::Handler::writeDataFeedScript()
+{
+    if (!m_out)
+        return;
+    QTextStream &out = *m_out;
+
+    // Record keys by column number, written as "name": once here instead of per value.
+    std::vector<QString> keyPrefixes(std::size_t(std::max(m_nextColumn, 0)));
+    for (auto it = m_columnIndex.cbegin(); it != m_columnIndex.cend(); ++it) {
+        if (it.value() >= 0 && std::size_t(it.value()) < keyPrefixes.size())
+            keyPrefixes[std::size_t(it.value())]
+                = QLatin1Char('"') + it.key() + QLatin1String("\":");
+    }
+    const int apparentChargeColumn = m_columnIndex.value(QStringLiteral("apparentCharge"), -1);
+    const int grossPdRateColumn = m_columnIndex.value(QStringLiteral("grossPDRate"), -1);
+
+    // The latest snapshot at or before a row's time gives the channel's PD quantity and
+    // threshold; a channel keeps them through later snapshots that do not mention it.
+    std::map<int, const quillmere::ChannelSettings *> currentSettings;
+
+    out << QLatin1String(feedScriptHead);
+    bool firstRecord = true;
+    for (const auto &[time, row] : m_measuredValues.rows()) {
+        const auto after = m_settingsHistory.upper_bound(time);
+        const auto *snapshot
+            = after == m_settingsHistory.begin() ? nullptr : &std::prev(after)->second;
+
+        out << (firstRecord ? QLatin1String("{\"timestamp\":")
+                            : QLatin1String(",\n{\"timestamp\":"));
+        firstRecord = false;
+        writeNumber(out, time);
+        out << QLatin1String(",\"value\":{");
+        bool firstChannel = true;
+        for (const MeasuredValues::ChannelValues &channel : row) {
+            const int deviceId = channel.deviceId;
+            const quillmere::ChannelSettings *settings = nullptr;
+            if (snapshot) {
+                const auto entry = snapshot->find(deviceId);
+                if (entry != snapshot->end())
+                    currentSettings[deviceId] = &entry->second;
+                const auto current = currentSettings.find(deviceId);
+                if (current != currentSettings.end())
+                    settings = current->second;
+            }
+            const bool isCharge = !settings || settings->pdQuantity == QLatin1String("Charge");
+
+            if (!firstChannel)
+                out << QLatin1Char(',');
+            firstChannel = false;
+            writeInteger(out, deviceId);
+            out << (isCharge ? QLatin1String(":{\"pdQuantity\":\"C\",\"pdThreshold\":\"")
+                             : QLatin1String(":{\"pdQuantity\":\"V\",\"pdThreshold\":\""));
+            writeNumber(out, settings ? settings->pdThreshold : 0.0);
+            out << QLatin1String("\",");
+
+            // An apparent charge without a gross PD rate in the same row is no IEC value.
+            const bool apparentChargeValid
+                = grossPdRateColumn < 0 || channel.valueOr(grossPdRateColumn, 0) != 0;
+            bool firstValue = true;
+            const int columnCount = int(channel.values.size());
+            for (int column = 0; column < columnCount; ++column) {
+                double value = channel.values[std::size_t(column)];
+                if (MeasuredValues::isAbsent(value) || std::size_t(column) >= keyPrefixes.size())
+                    continue;
+                if (column == apparentChargeColumn && (value == 0 || !apparentChargeValid))
+                    value = std::numeric_limits<double>::quiet_NaN();
+                if (!firstValue)
+                    out << QLatin1Char(',');
+                firstValue = false;
+                out << keyPrefixes[std::size_t(column)];
+                writeNumber(out, value);
+            }
+            out << QLatin1Char('}');
+        }
+        out << QLatin1String("}}");
+    }
+    out << QLatin1String(feedScriptTail);
+    out.flush();
+}
+
+void ReportConverter::Handler::writeMeasuredValuesTable()
+{
+    if (!m_out)
+        return;
+    QTextStream &out = *m_out;
+    using quillmere::SeenFlag;
+
+    out << QStringLiteral("<table id=\"data\" class=\"data\"><caption><span>%1</span><div "
+                          "id=\"nav\"/></caption><colgroup><col/>")
+               .arg(QCoreApplication::translate("ReportConverter", "Measured Values"));
+    for (const auto &[deviceId, device] : m_devices) {
+        Q_UNUSED(device);
+        out << QStringLiteral("<col class=\"device%1\" span=\"4\"/>").arg(deviceId);
+    }
+    out << QStringLiteral("</colgroup><thead class=\"dataValues\"><tr><th class=\"timeHeader "
+                          "absAnchor twoEm\" scope=\"col\" rowspan=\"2\"><div "
+                          "class=\"bottomLeft\">%1</div></th>")
+               .arg(QCoreApplication::translate("ReportConverter", "Time"));
+    for (const auto &[deviceId, device] : m_devices) {
+        out << QStringLiteral("<th class=\"dataHeader absAnchor twoEm\" scope=\"col\" "
+                              "colspan=\"4\" deviceId=\"%1\"><div class=\"hoverable "
+                              "bottomLeft\">%2</div><span class=\"serialNumber "
+                              "topRight\">%3</span></th>")
+                   .arg(QString::number(deviceId), device.name.toHtmlEscaped(),
+                        device.serialNumber.toHtmlEscaped());
+    }
+    out << QLatin1String("</tr><tr>");
+
+    // The header counts only an RMS voltage as voltage; the body also a peak or DC voltage.
+    const std::array<QString, ValueCellCount> labels = headerLabels();
+    std::vector<ChannelCells> channelCells;
+    channelCells.reserve(m_devices.size());
+    for (const auto &[deviceId, device] : m_devices) {
+        Q_UNUSED(device);
+        const bool hasRiv = m_valueSeen.seen(SeenFlag::Riv, deviceId);
+        const bool hasRms = m_valueSeen.seen(SeenFlag::RmsVoltage, deviceId);
+        const ColumnSpans headerSpans = columnSpans(hasRiv, hasRms);
+        const QString id = QString::number(deviceId);
+        for (int cell = 0; cell < ValueCellCount; ++cell) {
+            out << QStringLiteral("<th class=\"%1\" scope=\"col\" colspan=\"%2\" "
+                                  "deviceId=\"%3\"><div class=\"hoverable bottomLeft\">%4</div>"
+                                  "</th>")
+                       .arg(headerCellClasses(ValueCell(cell)),
+                            QString::number(headerSpans.of(valueCells[cell].group)), id,
+                            labels[cell]);
+        }
+        const bool hasVoltage = hasRms || m_valueSeen.seen(SeenFlag::PeakVoltage, deviceId)
+            || m_valueSeen.seen(SeenFlag::DcVoltage, deviceId);
+        channelCells.push_back(makeChannelCells(deviceId, columnSpans(hasRiv, hasVoltage)));
+    }
+    out << QLatin1String("</tr></thead><tbody class=\"dataValuesPrint\">");
+
+    std::array<int, ValueCellCount> columns;
+    for (int cell = 0; cell < ValueCellCount; ++cell)
+        columns[cell] = m_columnIndex.value(QLatin1String(valueCells[cell].key), -1);
+
+    const std::unique_ptr<ValueFormatter> charge = makeReportFormatter(quantities::Charge, 0, 4, 3);
+    const std::unique_ptr<ValueFormatter> voltage
+        = makeReportFormatter(quantities::Voltage, 0, 4, 3);
+    const std::unique_ptr<ValueFormatter> frequency
+        = makeReportFormatter(quantities::Frequency, 0, 4, 3);
+    const auto formatterFor = [&](CellUnit unit) -> const ValueFormatter & {
+        switch (unit) {
+        case CellUnit::Charge:
+            return *charge;
+        case CellUnit::Voltage:
+            return *voltage;
+        case CellUnit::Frequency:
+            break;
+        }
+        return *frequency;
+    };
+    std::array<const ValueFormatter *, ValueCellCount> formatters;
+    for (int cell = 0; cell < ValueCellCount; ++cell)
+        formatters[cell] = &formatterFor(valueCells[cell].unit);
+    const QLocale locale(korvane::utilities::TranslationManager::instance().locale());
+
+    for (const auto &[time, row] : m_measuredValues.rows()) {
+        out << QLatin1String("<tr><td><div>+&#xA0;") << durationText(time, locale)
+            << QLatin1String("</div></td>");
+        // Both the row's channel blocks and the channels are sorted by id.
+        auto block = row.cbegin();
+        for (const ChannelCells &cells : channelCells) {
+            while (block != row.cend() && block->deviceId < cells.deviceId)
+                ++block;
+            if (block == row.cend() || block->deviceId != cells.deviceId) {
+                out << cells.empty;
+                continue;
+            }
+            for (int cell = 0; cell < ValueCellCount; ++cell) {
+                out << cells.open[cell];
+                if (const std::optional<double> value = printedValue(*block, columns, cell))
+                    out << formatters[cell]->format(QVariant(*value));
+            }
+            out << QLatin1String("</div></td>");
+        }
+        out << QLatin1String("</tr>");
+    }
+
+    out << QLatin1String("</tbody><tbody class=\"dataValuesDisplay\" /></table>");
+    out.flush();
+}
