@@ -1,7 +1,535 @@
-// Placeholder until the real implementation lands.
+// Export of the measured values of the last conversion, optionally with each channel's settings
+// on every row, as a CSV file.
+#include "logging.h"
 #include "reportconverterhandler.h"
-#include <QTextStream>
-#include <QXmlStreamAttributes>
 
-void ReportConverter::Handler::onSaveToCsv(QString, bool, QString, QString, bool) { emit csvExportComplete(false); }
+#include <QCoreApplication>
+#include <QFile>
 
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <iterator>
+#include <vector>
+
+namespace {
+
+using quillmere::ChannelSettings;
+using quillmere::MeasuredValues;
+
+// The settings keys, in column order.
+enum class SettingsKey {
+    PdInputDividerFactor,
+    RivInputDividerFactor,
+    PdThreshold,
+    MeasurementDomain,
+    PdQuantity,
+    MvPdMode,
+    Bandwidth,
+    CenterFrequency,
+    CenterFrequencyLeftFilter,
+    CenterFrequencyRightFilter,
+    TbandFilter,
+    TimeDomainIntegrationTriggerPosition,
+    TimeDomainIntegrationInterval,
+    RivFrequency,
+    RivBandwidth,
+    IsGatingChannel,
+    Count
+};
+
+constexpr const char *settingsKeys[] = {"pdInputDividerFactor",
+                                        "rivInputDividerFactor",
+                                        "pdThreshold",
+                                        "measurementDomain",
+                                        "pdQuantity",
+                                        "mVPDMode",
+                                        "bandwidth",
+                                        "centerFrequency",
+                                        "centerFrequencyLeftFilter",
+                                        "centerFrequencyRightFilter",
+                                        "tbandFilter",
+                                        "timeDomainIntegrationTriggerPosition",
+                                        "timeDomainIntegrationInterval",
+                                        "RIVFrequency",
+                                        "RIVBandwidth",
+                                        "isGatingChannel"};
+static_assert(std::size(settingsKeys) == std::size_t(SettingsKey::Count));
+
+// The value names with a fixed place; the settings keys follow them.
+constexpr const char *valueOrder[] = {"apparentCharge",
+                                      "rmsVoltage",
+                                      "peakVoltage",
+                                      "voltageFrequency",
+                                      "grossPDRate",
+                                      "iecPDRate",
+                                      "peakCharge",
+                                      "quadraticRate",
+                                      "averageCharge",
+                                      "apparentAverageCharge",
+                                      "minimumCharge",
+                                      "averageDischargePower",
+                                      "averageDischargeCurrent",
+                                      "pdPeakVoltage",
+                                      "pdAverageVoltage",
+                                      "dcVoltage",
+                                      "dcCurrent",
+                                      "peakCurrent",
+                                      "rmsCurrent",
+                                      "quasiPeakFilterValue",
+                                      "rivPulseRate",
+                                      "rmsEffectiveFrequency",
+                                      "peakFilterValue"};
+constexpr int fixedColumnCount = int(std::size(valueOrder) + std::size(settingsKeys));
+
+struct KeyDescription
+{
+    const char *key;
+    const char *description;
+};
+
+constexpr KeyDescription descriptions[] = {
+    {"apparentCharge",
+     QT_TRANSLATE_NOOP("ReportConverter", "IEC 60270 Apparent Charge (Q_IEC/WTD) [C]")},
+    {"rmsVoltage", QT_TRANSLATE_NOOP("ReportConverter", "AC Input RMS Voltage [V]")},
+    {"peakVoltage", QT_TRANSLATE_NOOP("ReportConverter", "AC Input Peak Voltage / Sqrt(2) [V]")},
+    {"voltageFrequency", QT_TRANSLATE_NOOP("ReportConverter", "AC Input signal frequency [Hz]")},
+    {"grossPDRate", QT_TRANSLATE_NOOP("ReportConverter", "total PD Rate [Pulses/s]")},
+    {"iecPDRate",
+     QT_TRANSLATE_NOOP("ReportConverter", "PD Rate relevant for Q_IEC/WTD [Pulses/s]")},
+    {"peakCharge",
+     QT_TRANSLATE_NOOP("ReportConverter", "Maximum Charge of PD events in interval [C]")},
+    {"pdPeakVoltage",
+     QT_TRANSLATE_NOOP("ReportConverter", "Peak Voltage of PD events in interval [V]")},
+    {"quadraticRate",
+     QT_TRANSLATE_NOOP("ReportConverter", "Quadratic Rate D (from IEC 60270) [C²/s]")},
+    {"averageCharge", QT_TRANSLATE_NOOP("ReportConverter", "Average charge in interval [C]")},
+    {"apparentAverageCharge",
+     QT_TRANSLATE_NOOP("ReportConverter", "Average Q_IEC/WTD charge in interval [C]")},
+    {"pdAverageVoltage",
+     QT_TRANSLATE_NOOP("ReportConverter", "Average PD voltage in interval [V]")},
+    {"minimumCharge",
+     QT_TRANSLATE_NOOP("ReportConverter", "Minimum Charge of PD events in interval [C]")},
+    {"averageDischargePower",
+     QT_TRANSLATE_NOOP("ReportConverter", "Average discharge power in interval [W]")},
+    {"averageDischargeCurrent",
+     QT_TRANSLATE_NOOP("ReportConverter", "Average discharge current in interval [A]")},
+    {"dcVoltage", QT_TRANSLATE_NOOP("ReportConverter", "DC component of Voltage at AC input [V]")},
+    {"dcCurrent", QT_TRANSLATE_NOOP("ReportConverter", "DC component of Current at AC input [A]")},
+    {"peakCurrent", QT_TRANSLATE_NOOP("ReportConverter", "AC Input Peak Current / Sqrt(2) [A]")},
+    {"rmsCurrent", QT_TRANSLATE_NOOP("ReportConverter", "AC Input RMS Current [A]")},
+    {"rmsFilterValue", QT_TRANSLATE_NOOP("ReportConverter", "RIV RMS Voltage [V]")},
+    {"rmsEffectiveFrequency",
+     QT_TRANSLATE_NOOP("ReportConverter", "RIV effective frequency [Pulses/s]")},
+    {"peakFilterValue", QT_TRANSLATE_NOOP("ReportConverter", "RIV Peak Voltage [V]")},
+    {"quasiPeakFilterValue", QT_TRANSLATE_NOOP("ReportConverter", "RIV Quasi-Peak Voltage [V]")},
+    {"rivPulseRate", QT_TRANSLATE_NOOP("ReportConverter", "RIV pulse rate [Pulses/s]")},
+    {"pdInputDividerFactor", QT_TRANSLATE_NOOP("ReportConverter", "PD calibration factor")},
+    {"rivInputDividerFactor", QT_TRANSLATE_NOOP("ReportConverter", "RIV calibration factor")},
+    {"pdThreshold", QT_TRANSLATE_NOOP("ReportConverter", "PD detection threshold [C/V]")},
+    {"measurementDomain",
+     QT_TRANSLATE_NOOP("ReportConverter", "using time-domain integration [0/1]")},
+    {"pdQuantity", QT_TRANSLATE_NOOP("ReportConverter", "PD measurement in V [0/1]")},
+    {"mVPDMode",
+     QT_TRANSLATE_NOOP("ReportConverter", "mV PD measurement bypassing PD filters [0/1]")},
+    {"bandwidth", QT_TRANSLATE_NOOP("ReportConverter", "PD filter bandwidth [Hz]")},
+    {"centerFrequency", QT_TRANSLATE_NOOP("ReportConverter", "PD filter center frequency [Hz]")},
+    {"centerFrequencyLeftFilter",
+     QT_TRANSLATE_NOOP("ReportConverter", "PD filter AUX I frequency [Hz]")},
+    {"centerFrequencyRightFilter",
+     QT_TRANSLATE_NOOP("ReportConverter", "PD filter AUX II frequency [Hz]")},
+    {"tbandFilter",
+     QT_TRANSLATE_NOOP("ReportConverter", "3FREQ measurement combined filter active [0/1]")},
+    {"timeDomainIntegrationTriggerPosition",
+     QT_TRANSLATE_NOOP("ReportConverter", "time-domain integration trigger position [s]")},
+    {"timeDomainIntegrationInterval",
+     QT_TRANSLATE_NOOP("ReportConverter", "time-domain integration interval [s]")},
+    {"RIVFrequency", QT_TRANSLATE_NOOP("ReportConverter", "RIV filter center frequency [Hz]")},
+    {"RIVBandwidth", QT_TRANSLATE_NOOP("ReportConverter", "RIV filter bandwidth [Hz]")},
+    {"isGatingChannel", QT_TRANSLATE_NOOP("ReportConverter", "is gating channel [0/1]")},
+};
+
+QString columnDescription(const QString &key)
+{
+    for (const KeyDescription &entry : descriptions) {
+        if (key == QLatin1String(entry.key))
+            return QCoreApplication::translate("ReportConverter", entry.description);
+    }
+    return QCoreApplication::translate("ReportConverter", "unknown data (%1)").arg(key);
+}
+
+/// Position of \a key in the fixed column order, or fixedColumnCount when it has none.
+int fixedRank(const QString &key)
+{
+    int rank = 0;
+    for (const char *name : valueOrder) {
+        if (key == QLatin1String(name))
+            return rank;
+        ++rank;
+    }
+    for (const char *name : settingsKeys) {
+        if (key == QLatin1String(name))
+            return rank;
+        ++rank;
+    }
+    return fixedColumnCount;
+}
+
+struct Column
+{
+    QString key;
+    int rank = fixedColumnCount;
+    /// Column number in the measured values, or -1 for a settings column.
+    int valueColumn = -1;
+    SettingsKey settingsKey = SettingsKey::Count;
+
+    bool isSettings() const { return valueColumn < 0; }
+};
+
+/// The columns of one channel block: the fixed order first, the other value names after them
+/// in the order in which the report first named them.
+std::vector<Column> buildColumns(const QHash<QString, int> &columnIndex, bool includeSettings)
+{
+    std::vector<Column> columns;
+    columns.reserve(std::size_t(columnIndex.size()) + std::size(settingsKeys));
+    for (auto it = columnIndex.cbegin(); it != columnIndex.cend(); ++it) {
+        Column column;
+        column.key = it.key();
+        column.rank = fixedRank(it.key());
+        column.valueColumn = it.value();
+        columns.push_back(column);
+    }
+    if (includeSettings) {
+        for (int i = 0; i < int(SettingsKey::Count); ++i) {
+            Column column;
+            column.key = QLatin1String(settingsKeys[i]);
+            column.rank = int(std::size(valueOrder)) + i;
+            column.settingsKey = SettingsKey(i);
+            columns.push_back(column);
+        }
+    }
+    std::sort(columns.begin(), columns.end(), [](const Column &a, const Column &b) {
+        if (a.rank != b.rank)
+            return a.rank < b.rank;
+        // Same rank: only a value name that equals a settings key, or two unlisted names.
+        if (a.isSettings() != b.isSettings())
+            return !a.isSettings();
+        return a.valueColumn < b.valueColumn;
+    });
+    return columns;
+}
+
+/// Appends \a value with 17 significant digits in the C format "%.17g", with every decimal
+/// point replaced by \a decimalPoint. No locale is consulted.
+void appendNumber(QByteArray &out, double value, const QByteArray &decimalPoint)
+{
+    char buffer[40];
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+    const auto result
+        = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 17);
+    const char *const end = result.ptr;
+#else
+    // snprintf writes the decimal point of the process locale; it is replaced below as well.
+    const int length = std::snprintf(buffer, sizeof buffer, "%.17g", value);
+    const char *const end = buffer + qBound(0, length, int(sizeof buffer) - 1);
+#endif
+    // At most one character is neither a digit, a letter of "e", "inf" or "nan", nor a sign:
+    // the decimal point.
+    const char *point = buffer;
+    for (; point != end; ++point) {
+        const char c = *point;
+        const bool isNumberChar = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z')
+            || (c >= 'A' && c <= 'Z') || c == '+' || c == '-';
+        if (!isNumberChar)
+            break;
+    }
+    if (point == end) {
+        out.append(buffer, int(end - buffer));
+        return;
+    }
+    out.append(buffer, int(point - buffer)).append(decimalPoint);
+    out.append(point + 1, int(end - point - 1));
+}
+
+void appendFlag(QByteArray &out, bool flag)
+{
+    out.append(flag ? '1' : '0');
+}
+
+/// One settings cell of a channel (empty where the key does not apply).
+QByteArray settingsCell(SettingsKey key, const ChannelSettings &s, bool rivSeen,
+                        const QByteArray &decimalPoint)
+{
+    const quillmere::FreqDomainSettings *freq = s.freqDomain();
+    const quillmere::TimeDomainSettings *time = s.timeDomain();
+    QByteArray cell;
+    switch (key) {
+    case SettingsKey::PdInputDividerFactor:
+        appendNumber(cell, s.pdInputDividerFactor, decimalPoint);
+        break;
+    case SettingsKey::RivInputDividerFactor:
+        appendNumber(cell, s.rivDividerFactor, decimalPoint);
+        break;
+    case SettingsKey::PdThreshold:
+        appendNumber(cell, s.pdThreshold, decimalPoint);
+        break;
+    case SettingsKey::MeasurementDomain:
+        appendFlag(cell, time != nullptr);
+        break;
+    case SettingsKey::PdQuantity:
+        appendFlag(cell, s.pdQuantity != QLatin1String("Charge"));
+        break;
+    case SettingsKey::MvPdMode:
+        appendFlag(cell, s.mvPdMode.value_or(false));
+        break;
+    case SettingsKey::IsGatingChannel:
+        appendFlag(cell, s.isGating);
+        break;
+    case SettingsKey::CenterFrequency:
+        if (freq)
+            appendNumber(cell, freq->centerFrequency, decimalPoint);
+        break;
+    case SettingsKey::Bandwidth:
+        if (freq)
+            appendNumber(cell, freq->bandwidth, decimalPoint);
+        break;
+    case SettingsKey::TbandFilter:
+        if (freq)
+            appendFlag(cell, freq->threeBand.has_value());
+        break;
+    case SettingsKey::CenterFrequencyLeftFilter:
+        if (freq && freq->threeBand)
+            appendNumber(cell, freq->threeBand->auxIFrequency, decimalPoint);
+        break;
+    case SettingsKey::CenterFrequencyRightFilter:
+        if (freq && freq->threeBand)
+            appendNumber(cell, freq->threeBand->auxIIFrequency, decimalPoint);
+        break;
+    case SettingsKey::TimeDomainIntegrationTriggerPosition:
+        if (time)
+            appendNumber(cell, time->triggerPosition, decimalPoint);
+        break;
+    case SettingsKey::TimeDomainIntegrationInterval:
+        if (time)
+            appendNumber(cell, time->interval, decimalPoint);
+        break;
+    case SettingsKey::RivFrequency:
+        if (rivSeen && s.riv)
+            appendNumber(cell, s.riv->frequency, decimalPoint);
+        else if (rivSeen && freq)
+            appendNumber(cell, freq->centerFrequency, decimalPoint);
+        break;
+    case SettingsKey::RivBandwidth:
+        if (rivSeen && s.riv)
+            appendNumber(cell, s.riv->bandwidth, decimalPoint);
+        else if (rivSeen && freq)
+            appendNumber(cell, freq->bandwidth, decimalPoint);
+        break;
+    case SettingsKey::Count:
+        break;
+    }
+    return cell;
+}
+
+/// The settings of one channel as the rows advance in time: the snapshots that hold the
+/// channel, and the formatted settings cells of the snapshot in force.
+class ChannelSettingsTrack
+{
+public:
+    ChannelSettingsTrack(int deviceId, bool rivSeen) : m_deviceId(deviceId), m_rivSeen(rivSeen) { }
+
+    void collect(double time, const std::map<int, ChannelSettings> &snapshot)
+    {
+        const auto it = snapshot.find(m_deviceId);
+        if (it != snapshot.end())
+            m_history.emplace_back(time, &it->second);
+    }
+
+    /// The cells of the settings in force at the settings time \a settingsTime: the channel's
+    /// latest snapshot not later than it, else the defaults. Calls must not go back in time.
+    const std::vector<QByteArray> &cellsAt(double settingsTime, const std::vector<Column> &columns,
+                                           const QByteArray &decimalPoint)
+    {
+        while (m_next < m_history.size() && m_history[m_next].first <= settingsTime)
+            ++m_next;
+        static const ChannelSettings defaults;
+        const ChannelSettings *settings = m_next > 0 ? m_history[m_next - 1].second : &defaults;
+        if (settings != m_cellsFor) {
+            m_cells.clear();
+            for (const Column &column : columns) {
+                m_cells.push_back(column.isSettings() ? settingsCell(column.settingsKey, *settings,
+                                                                     m_rivSeen, decimalPoint)
+                                                      : QByteArray());
+            }
+            m_cellsFor = settings;
+        }
+        return m_cells;
+    }
+
+private:
+    int m_deviceId;
+    bool m_rivSeen;
+    std::vector<std::pair<double, const ChannelSettings *>> m_history;
+    std::size_t m_next = 0;
+    const ChannelSettings *m_cellsFor = nullptr;
+    std::vector<QByteArray> m_cells;
+};
+
+/// Collects the bytes of the file and writes them in large blocks; remembers the first failed
+/// write.
+class BlockWriter
+{
+public:
+    explicit BlockWriter(QFile &file) : m_file(file) { m_buffer.reserve(blockSize + 4096); }
+
+    QByteArray &buffer() { return m_buffer; }
+    bool failed() const { return !m_ok; }
+
+    void endRow()
+    {
+        m_buffer.append('\n');
+        if (m_buffer.size() >= blockSize)
+            writeBuffer();
+    }
+
+    /// Writes what is left and closes the file; true when every byte reached the file.
+    bool finish()
+    {
+        writeBuffer();
+        if (m_ok && !m_file.flush())
+            m_ok = false;
+        m_file.close();
+        return m_ok && m_file.error() == QFileDevice::NoError;
+    }
+
+private:
+    static constexpr int blockSize = 1 << 20;
+
+    void writeBuffer()
+    {
+        if (m_ok && !m_buffer.isEmpty() && m_file.write(m_buffer) != m_buffer.size())
+            m_ok = false;
+        m_buffer.resize(0); // keeps the reserved capacity
+    }
+
+    QFile &m_file;
+    QByteArray m_buffer;
+    bool m_ok = true;
+};
+
+QByteArray textCell(const QString &text, bool quoteStrings)
+{
+    if (!quoteStrings)
+        return text.toUtf8();
+    QString quoted = text;
+    quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return '"' + quoted.toUtf8() + '"';
+}
+
+} // namespace
+
+void ReportConverter::Handler::onSaveToCsv(QString fileName, bool quoteStrings, QString separator,
+                                           QString decimalPoint, bool includeSettings)
+{
+    if (m_devices.empty() || m_measuredValues.isEmpty() || m_columnIndex.isEmpty()) {
+        emit csvExportComplete(false);
+        return;
+    }
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        qCWarning(lcConverter) << "cannot open CSV file" << fileName << file.errorString();
+        emit csvExportComplete(false);
+        return;
+    }
+
+    const QByteArray separatorBytes = separator.toUtf8();
+    const QByteArray decimalPointBytes = decimalPoint.toUtf8();
+    const std::vector<Column> columns = buildColumns(m_columnIndex, includeSettings);
+    const bool hasSettingsColumns = std::any_of(
+        columns.begin(), columns.end(), [](const Column &column) { return column.isSettings(); });
+    const bool writeSettings = hasSettingsColumns && !m_settingsHistory.empty();
+
+    // The header's channels decide every row's layout.
+    std::vector<int> channelIds;
+    std::vector<ChannelSettingsTrack> tracks;
+    channelIds.reserve(m_devices.size());
+    tracks.reserve(m_devices.size());
+    for (const auto &[id, device] : m_devices) {
+        Q_UNUSED(device);
+        channelIds.push_back(id);
+        tracks.emplace_back(id, m_valueSeen.seen(quillmere::SeenFlag::Riv, id));
+    }
+    if (writeSettings) {
+        for (const auto &[time, snapshot] : m_settingsHistory) {
+            for (ChannelSettingsTrack &track : tracks)
+                track.collect(time, snapshot);
+        }
+    }
+
+    BlockWriter writer(file);
+    QByteArray &out = writer.buffer();
+
+    const QByteArray emptyTextCell = textCell(QString(), quoteStrings);
+    out.append(emptyTextCell);
+    for (const auto &[id, device] : m_devices) {
+        Q_UNUSED(id);
+        out.append(separatorBytes).append(textCell(device.name, quoteStrings));
+        for (std::size_t i = 1; i < columns.size(); ++i)
+            out.append(separatorBytes).append(emptyTextCell);
+    }
+    writer.endRow();
+
+    out.append(textCell(QCoreApplication::translate("ReportConverter", "Time [s]"), quoteStrings));
+    QByteArray descriptionBlock;
+    for (const Column &column : columns)
+        descriptionBlock.append(separatorBytes)
+            .append(textCell(columnDescription(column.key), quoteStrings));
+    for (std::size_t i = 0; i < channelIds.size(); ++i)
+        out.append(descriptionBlock);
+    writer.endRow();
+
+    // A channel without values at a time gets a block of empty cells.
+    const QByteArray emptyBlock = separatorBytes.repeated(int(columns.size()));
+    for (const auto &[time, row] : m_measuredValues.rows()) {
+        if (writer.failed())
+            break;
+        appendNumber(out, time, decimalPointBytes);
+        double settingsTime = 0;
+        if (writeSettings) {
+            const auto after = m_settingsHistory.upper_bound(time);
+            settingsTime
+                = after == m_settingsHistory.begin() ? after->first : std::prev(after)->first;
+        }
+        // Both the row's blocks and the header's channels ascend by id.
+        auto block = row.cbegin();
+        for (std::size_t c = 0; c < channelIds.size(); ++c) {
+            const int id = channelIds[c];
+            while (block != row.cend() && block->deviceId < id)
+                ++block;
+            if (block == row.cend() || block->deviceId != id) {
+                out.append(emptyBlock);
+                continue;
+            }
+            const std::vector<QByteArray> *settingsCells = writeSettings
+                ? &tracks[c].cellsAt(settingsTime, columns, decimalPointBytes)
+                : nullptr;
+            for (std::size_t i = 0; i < columns.size(); ++i) {
+                out.append(separatorBytes);
+                const Column &column = columns[i];
+                if (!column.isSettings()) {
+                    if (block->has(column.valueColumn))
+                        appendNumber(out, block->values[std::size_t(column.valueColumn)],
+                                     decimalPointBytes);
+                } else if (settingsCells) {
+                    out.append((*settingsCells)[i]);
+                }
+            }
+        }
+        writer.endRow();
+    }
+
+    const bool written = writer.finish();
+    if (!written)
+        qCWarning(lcConverter) << "writing the CSV file failed" << fileName << file.errorString();
+    emit csvExportComplete(written);
+}
