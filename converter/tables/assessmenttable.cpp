@@ -1,11 +1,282 @@
-// Placeholder until the real implementation lands.
+// The assessment table: diagrams, pass/fail results and inception/extinction voltages per channel.
 #include "reportconverterhandler.h"
+
+#include "valueformatter.h"
+
+#include <QCoreApplication>
 #include <QTextStream>
-#include <QXmlStreamAttributes>
 
-void ReportConverter::Handler::writeAssessmentTable() {}
+#include <cmath>
+#include <limits>
+#include <map>
 
-void ReportConverter::Handler::writePassFailRows(bool) {}
+using quillmere::DeviceStatus;
+namespace quantities = korvane::variables::quantities;
 
-void ReportConverter::Handler::writeIncExtRows(bool) {}
+namespace {
 
+QString trc(const char *text)
+{
+    return QCoreApplication::translate("ReportConverter", text);
+}
+
+double notSetAsNaN(double value)
+{
+    return value == quillmere::thresholdNotSet ? std::numeric_limits<double>::quiet_NaN() : value;
+}
+
+// The last settings snapshot that holds the channel decides whether it measures PD as voltage.
+bool channelUsesVoltagePd(
+    const std::map<double, std::map<int, quillmere::ChannelSettings>> &settingsHistory,
+    int deviceId)
+{
+    for (auto it = settingsHistory.rbegin(); it != settingsHistory.rend(); ++it) {
+        const auto entry = it->second.find(deviceId);
+        if (entry != it->second.end())
+            return entry->second.pdQuantity != QLatin1String("Charge");
+    }
+    return false;
+}
+
+// The latest status of the channel for which \a hasEntry holds.
+template<typename Predicate>
+const DeviceStatus *latestStatus(const std::map<double, std::map<int, DeviceStatus>> &statusHistory,
+                                 int deviceId, Predicate hasEntry)
+{
+    for (auto it = statusHistory.rbegin(); it != statusHistory.rend(); ++it) {
+        const auto entry = it->second.find(deviceId);
+        if (entry != it->second.end() && hasEntry(entry->second))
+            return &entry->second;
+    }
+    return nullptr;
+}
+
+struct IncExtResult
+{
+    bool lockedIn = false;
+    double extinction = std::numeric_limits<double>::quiet_NaN();
+    double inception = std::numeric_limits<double>::quiet_NaN();
+};
+
+} // namespace
+
+void ReportConverter::Handler::writeAssessmentTable()
+{
+    QTextStream &out = *m_out;
+    out << QStringLiteral("<table id=\"assessment\" class=\"assessment\"><caption><span>%1</span>"
+                          "</caption><thead><tr><th scope=\"col\" class=\"timeHeader\"/>")
+               .arg(trc("Assessment"));
+    for (const auto &[id, device] : m_devices)
+        out << QStringLiteral("<th class=\"absAnchor twoEm\" scope=\"col\" deviceId=\"%1\"><div "
+                              "class=\"hoverable bottomLeft\">%2</div><span class=\"topRight "
+                              "serialNumber\">%3</span></th>")
+                   .arg(QString::number(id), device.name.toHtmlEscaped(),
+                        device.serialNumber.toHtmlEscaped());
+
+    const QString rmsVoltage = QStringLiteral("rmsVoltage");
+    const QString apparentCharge = QStringLiteral("apparentCharge");
+    out << QStringLiteral("</tr></thead><tbody><tr id=\"timeDiagrams\" class=\"timeDiagrams\"><th "
+                          "class=\"timeHeader\" scope=\"row\"><span>%1</span></th>")
+               .arg(trc("PD(t)<br />V<sub></sub>(t)"));
+    for (const auto &[id, device] : m_devices) {
+        if (device.hasAnyQIec || device.hasAnyV) {
+            out << QStringLiteral("<td deviceId=\"%1\">").arg(id);
+            createTimeDiagram(out, id, rmsVoltage, apparentCharge);
+            out << QLatin1String("</td>\n");
+        } else {
+            out << QStringLiteral("<td deviceId=\"%1\" />").arg(id);
+        }
+    }
+    out << QStringLiteral(
+               "</tr><tr id=\"qvDiagrams\" class=\"qvDiagrams\"><th class=\"timeHeader\" "
+               "scope=\"row\"><span>%1</span></th>")
+               .arg(trc("PD(V)"));
+    for (const auto &[id, device] : m_devices) {
+        if (device.hasAnyQIec && device.hasAnyV) {
+            out << QStringLiteral("<td deviceId=\"%1\">").arg(id);
+            createQvDiagram(out, id, rmsVoltage, apparentCharge);
+            out << QLatin1String("</td>\n");
+        } else {
+            out << QStringLiteral("<td deviceId=\"%1\" />").arg(id);
+        }
+    }
+    out << QLatin1String("</tr>\n");
+
+    const QString channelCount = QString::number(m_devices.size());
+    if (!m_passFailThresholds.empty()) {
+        out << QStringLiteral("<tr id=\"passFailAssessment\" class=\"passFailAssessment\"><th/><th "
+                              "class=\"interlopedHeader\" colspan=\"%1\"><span>%2</span></th></tr>")
+                   .arg(channelCount, trc("Pass/Fail assessments"));
+        if (m_hasSettingsWithoutMvMode)
+            writePassFailRows(false);
+        if (m_hasSettingsWithMvMode)
+            writePassFailRows(true);
+    }
+    if (!m_incExtThresholds.empty()) {
+        out << QStringLiteral("<tr id=\"incExtAssessment\" class=\"incExtAssessment\"><th/><th "
+                              "class=\"interlopedHeader\" colspan=\"%1\"><span>%2</span></th></tr>")
+                   .arg(channelCount, trc("Inception/Extinction voltages"));
+        if (m_hasSettingsWithoutMvMode)
+            writeIncExtRows(false);
+        if (m_hasSettingsWithMvMode)
+            writeIncExtRows(true);
+    }
+    out << QLatin1String("</tbody></table>");
+    out.flush();
+}
+
+void ReportConverter::Handler::writePassFailRows(bool millivolt)
+{
+    QTextStream &out = *m_out;
+    const auto thresholdFormatter
+        = makeReportFormatter(millivolt ? quantities::Voltage : quantities::Charge, 0, 4, 3);
+    const auto voltageFormatter = makeReportFormatter(quantities::Voltage, 0, 4, 3);
+
+    // Only channels of this row's PD mode are evaluated.
+    std::map<int, bool> evaluated;
+    for (const auto &entry : m_devices)
+        evaluated[entry.first] = channelUsesVoltagePd(m_settingsHistory, entry.first) == millivolt;
+
+    for (const auto &[set, thresholds] : m_passFailThresholds) {
+        const double threshold
+            = notSetAsNaN(millivolt ? thresholds.mVThreshold : thresholds.threshold);
+        out << QStringLiteral("<tr class=\"passFailAssessment\"><th class=\"timeHeader\" "
+                              "scope=\"row\"><div>%1<br/><span class=\"chargeThreshold\">%2</span>"
+                              "</div>")
+                   .arg(trc("PD Threshold:"), thresholdFormatter->format(QVariant(threshold)));
+        if (thresholds.voltageThreshold != 0
+            && thresholds.voltageThreshold != quillmere::thresholdNotSet)
+            out << QStringLiteral("<div>%1<br/><span class=\"voltageThreshold\">%2</span></div>")
+                       .arg(trc("Voltage Threshold:"),
+                            voltageFormatter->format(QVariant(thresholds.voltageThreshold)));
+        out << QLatin1String("</th>");
+
+        const int n = set;
+        for (const auto &entry : m_devices) {
+            const int id = entry.first;
+            QString result;
+            if (evaluated[id]) {
+                const DeviceStatus *status
+                    = latestStatus(m_statusHistory, id, [n](const DeviceStatus &s) {
+                          return s.passFailStatus.count(n) > 0;
+                      });
+                if (status)
+                    result = status->passFailStatus.at(n);
+            }
+            QLatin1String cssClass("passFailTestDisabled");
+            QString text;
+            if (result == QLatin1String("fail")) {
+                cssClass = QLatin1String("passFailTestFail");
+                text = trc("FAIL");
+            } else if (result == QLatin1String("pass")) {
+                cssClass = QLatin1String("passFailTestPass");
+                text = trc("PASS");
+            } else {
+                text = trc("Not evaluated");
+            }
+            out << QStringLiteral("<td class=\"passFailCell\" deviceId=\"%1\"><span class=\"%2\">%3"
+                                  "</span></td>")
+                       .arg(QString::number(id), cssClass, text);
+        }
+        out << QLatin1String("</tr>");
+    }
+}
+
+void ReportConverter::Handler::writeIncExtRows(bool millivolt)
+{
+    QTextStream &out = *m_out;
+    const auto thresholdFormatter
+        = makeReportFormatter(millivolt ? quantities::Voltage : quantities::Charge, 0, 4, 3);
+    const auto voltageFormatter = makeReportFormatter(quantities::Voltage, 0, 4, 3);
+    const QString unknown = trc("--");
+    const QString separator = trc("/");
+    const auto voltageText = [&](double v) {
+        return std::isfinite(v) ? voltageFormatter->format(QVariant(v)) : unknown;
+    };
+
+    std::map<int, bool> sameMode;
+    for (const auto &entry : m_devices)
+        sameMode[entry.first] = channelUsesVoltagePd(m_settingsHistory, entry.first) == millivolt;
+
+    for (const auto &[set, history] : m_incExtThresholds) {
+        const int n = set;
+        double threshold = std::numeric_limits<double>::quiet_NaN();
+        if (!history.empty()) {
+            const quillmere::IncExtThresholds &latest = history.rbegin()->second;
+            threshold = notSetAsNaN(millivolt ? latest.mVThreshold : latest.threshold);
+        }
+        const QString thresholdRowStart
+            = QStringLiteral("<tr class=\"incExtAssessment\"><th class=\"timeHeader\" "
+                             "scope=\"row\"><div>%1<br/><span class=\"chargeThreshold\">%2"
+                             "</span></div>")
+                  .arg(trc("PD Threshold:"), thresholdFormatter->format(QVariant(threshold)));
+
+        // Lock-in voltage -> channel -> result; -1 collects the results without lock-in voltage.
+        std::map<double, std::map<int, IncExtResult>> groups;
+        for (const auto &entry : m_devices) {
+            const int id = entry.first;
+            if (!sameMode[id])
+                continue;
+            const DeviceStatus *status
+                = latestStatus(m_statusHistory, id, [n](const DeviceStatus &s) {
+                      return s.inceptionVoltage.count(n) > 0;
+                  });
+            if (!status)
+                continue;
+            IncExtResult result;
+            result.inception = status->inceptionVoltage.at(n);
+            const auto extinction = status->extinctionVoltage.find(n);
+            if (extinction != status->extinctionVoltage.end())
+                result.extinction = extinction->second;
+            const auto lockIn = status->lockInVoltage.find(n);
+            const auto incExtStatus = status->inceptionExtinctionStatus.find(n);
+            if (lockIn != status->lockInVoltage.end() && std::isfinite(lockIn->second)) {
+                result.lockedIn = incExtStatus != status->inceptionExtinctionStatus.end()
+                    && (incExtStatus->second == QLatin1String("inception occurred")
+                        || incExtStatus->second == QLatin1String("extinction occurred"));
+                groups[lockIn->second][id] = result;
+            } else {
+                groups[-1][id] = result;
+            }
+        }
+
+        if (groups.empty()) {
+            out << thresholdRowStart << QLatin1String("</th>");
+            for (const auto &entry : m_devices)
+                out << QStringLiteral("<td class=\"incExtCell\" deviceId=\"%1\"><div><span "
+                                      "class=\"inceptionUnknown\">%2</span><span "
+                                      "class=\"incExtSeparator\">%3</span><span "
+                                      "class=\"extinctionUnknown\">%4</span></div></td>")
+                           .arg(QString::number(entry.first), unknown, separator, unknown);
+            out << QLatin1String("</tr>");
+            continue;
+        }
+
+        for (const auto &[lockInVoltage, results] : groups) {
+            out << thresholdRowStart;
+            if (lockInVoltage != -1)
+                out << QStringLiteral("<div>%1<br/><span class=\"voltageThreshold\">%2</span>"
+                                      "</div>")
+                           .arg(trc("Lock-in voltage:"),
+                                voltageFormatter->format(QVariant(lockInVoltage)));
+            out << QLatin1String("</th>");
+            for (const auto &entry : m_devices) {
+                const auto found = results.find(entry.first);
+                const IncExtResult result = found != results.end() ? found->second : IncExtResult();
+                out << QStringLiteral("<td class=\"incExtCell %7\" deviceId=\"%1\"><div><span "
+                                      "class=\"%2\">%3</span><span class=\"incExtSeparator\">%4"
+                                      "</span><span class=\"%5\">%6</span></div></td>")
+                           .arg(QString::number(entry.first),
+                                QLatin1String(std::isfinite(result.inception) ? "inceptionKnown"
+                                                                              : "inceptionUnknown"),
+                                voltageText(result.inception), separator,
+                                QLatin1String(std::isfinite(result.extinction)
+                                                  ? "extinctionKnown"
+                                                  : "extinctionUnknown"),
+                                voltageText(result.extinction),
+                                QLatin1String(result.lockedIn ? "lockedInIncExt" : ""));
+            }
+            out << QLatin1String("</tr>");
+        }
+    }
+}

@@ -1,11 +1,616 @@
-// Placeholder until the real implementation lands.
+// Inline SVG diagrams of one channel: PD and voltage over the test time, PD over voltage.
 #include "reportconverterhandler.h"
+
+#include "valueformatter.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
 #include <QTextStream>
-#include <QXmlStreamAttributes>
 
-void ReportConverter::Handler::createTimeDiagram(QTextStream &, int, const QString &, const QString &) {}
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
-void ReportConverter::Handler::createQvDiagram(QTextStream &, int, const QString &, const QString &) {}
+using korvane::utilities::FormatterOption;
+using korvane::utilities::ValueFormatter;
+using korvane::variables::Quantity;
+using quillmere::MeasuredValues;
+namespace quantities = korvane::variables::quantities;
 
-void ReportConverter::Handler::onRecreateSVGDiagrams(int, QString, QString) {}
+namespace {
 
+constexpr const char *diagramContext = "ReportConverter::Handler";
+
+// How a quantity key is drawn: the presence flag that enables its curve, the formatter quantity
+// of its tick labels and the axis caption.
+struct QuantityStyle
+{
+    const char *key;
+    bool DeviceInfo::*flag;
+    const Quantity *quantity;
+    const char *symbol;
+    const char *subscript;
+};
+
+const QuantityStyle &pdStyle(const QString &key)
+{
+    static const QuantityStyle styles[] = {
+        {"apparentCharge", &DeviceInfo::hasAnyQIec, &quantities::Charge,
+         QT_TRANSLATE_NOOP("ReportConverter::Handler", "Q"),
+         QT_TRANSLATE_NOOP("ReportConverter::Handler", "IEC/WTD")},
+        {"peakCharge", &DeviceInfo::hasAnyQPeak, &quantities::Charge,
+         QT_TRANSLATE_NOOP("ReportConverter::Handler", "|Q|"),
+         QT_TRANSLATE_NOOP("ReportConverter::Handler", "Max")},
+        {"averageCharge", &DeviceInfo::hasAnyQAvg, &quantities::Charge,
+         QT_TRANSLATE_NOOP("ReportConverter::Handler", "|Q|"),
+         QT_TRANSLATE_NOOP("ReportConverter::Handler", "Avg PD")},
+        {"apparentAverageCharge", &DeviceInfo::hasAnyQIecAvg, &quantities::Charge,
+         QT_TRANSLATE_NOOP("ReportConverter::Handler", "|Q|"),
+         QT_TRANSLATE_NOOP("ReportConverter::Handler", "Avg IEC/WTD")},
+        {"minimumCharge", &DeviceInfo::hasAnyQMin, &quantities::Charge,
+         QT_TRANSLATE_NOOP("ReportConverter::Handler", "|Q|"),
+         QT_TRANSLATE_NOOP("ReportConverter::Handler", "Min")},
+        {"pdPeakVoltage", &DeviceInfo::hasAnyPDPeak, &quantities::Voltage,
+         QT_TRANSLATE_NOOP("ReportConverter::Handler", "V&#770;"),
+         QT_TRANSLATE_NOOP("ReportConverter::Handler", "PD")},
+        {"pdAverageVoltage", &DeviceInfo::hasAnyPDAvg, &quantities::Voltage,
+         QT_TRANSLATE_NOOP("ReportConverter::Handler", "V"),
+         QT_TRANSLATE_NOOP("ReportConverter::Handler", "PD")},
+    };
+    static const QuantityStyle other
+        = {"", &DeviceInfo::hasAnyPDAvg, &quantities::Charge,
+           QT_TRANSLATE_NOOP("ReportConverter::Handler", "Q"), nullptr};
+    for (const QuantityStyle &style : styles) {
+        if (key == QLatin1String(style.key))
+            return style;
+    }
+    return other;
+}
+
+const QuantityStyle &voltageStyle(const QString &key)
+{
+    static const QuantityStyle styles[] = {
+        {"rmsVoltage", &DeviceInfo::hasAnyV, &quantities::Voltage,
+         QT_TRANSLATE_NOOP("ReportConverter::Handler", "V"),
+         QT_TRANSLATE_NOOP("ReportConverter::Handler", "RMS")},
+        {"peakVoltage", &DeviceInfo::hasAnyVPeak, &quantities::Voltage,
+         QT_TRANSLATE_NOOP("ReportConverter::Handler", "V̂/√2"), nullptr},
+        {"dcVoltage", &DeviceInfo::hasAnyVDC, &quantities::Voltage,
+         QT_TRANSLATE_NOOP("ReportConverter::Handler", "V"),
+         QT_TRANSLATE_NOOP("ReportConverter::Handler", "DC")},
+    };
+    static const QuantityStyle other
+        = {"", &DeviceInfo::hasAnyVDC, &quantities::Voltage,
+           QT_TRANSLATE_NOOP("ReportConverter::Handler", "V"), nullptr};
+    for (const QuantityStyle &style : styles) {
+        if (key == QLatin1String(style.key))
+            return style;
+    }
+    return other;
+}
+
+QString translated(const char *text)
+{
+    return text ? QCoreApplication::translate(diagramContext, text) : QString();
+}
+
+// A channel that is not in the device list has no flags set.
+bool hasFlag(const std::map<int, DeviceInfo> &devices, int deviceId, bool DeviceInfo::*flag)
+{
+    const auto it = devices.find(deviceId);
+    return it != devices.end() && it->second.*flag;
+}
+
+// Coordinates: C locale, up to six significant digits.
+QString coordinate(double value)
+{
+    return QString::number(value, 'g', 6);
+}
+
+// Value range of a quantity; always includes 0. Non-finite values are left out so that they
+// cannot turn the axes into NaN.
+struct ValueRange
+{
+    double lo = 0;
+    double hi = 0;
+
+    void add(double v)
+    {
+        if (!std::isfinite(v))
+            return;
+        lo = std::min(lo, v);
+        hi = std::max(hi, v);
+    }
+};
+
+ValueRange rangeOfChannel(const MeasuredValues &values, int column, int deviceId)
+{
+    ValueRange range;
+    if (column < 0)
+        return range;
+    for (const auto &entry : values.rows()) {
+        if (const MeasuredValues::ChannelValues *block
+            = MeasuredValues::channel(entry.second, deviceId)) {
+            if (block->has(column))
+                range.add(block->values[std::size_t(column)]);
+        }
+    }
+    return range;
+}
+
+ValueRange rangeOfAllChannels(const MeasuredValues &values, int column)
+{
+    ValueRange range;
+    if (column < 0)
+        return range;
+    for (const auto &entry : values.rows()) {
+        for (const MeasuredValues::ChannelValues &block : entry.second) {
+            if (block.has(column))
+                range.add(block.values[std::size_t(column)]);
+        }
+    }
+    return range;
+}
+
+// An axis whose labels are whole multiples of a power of ten.
+struct NiceAxis
+{
+    double bottom = 0;
+    double span = 0;
+    int divisions = 8;
+    double length = 400;
+
+    double scale() const { return length / span; }
+    bool isDefined() const { return std::isfinite(scale()) && span > 0; }
+    double position(double v) const { return (v - bottom) * length / span; }
+    double tickValue(int k) const { return bottom + k * span / divisions; }
+};
+
+NiceAxis niceAxis(const ValueRange &range, int divisions, double length)
+{
+    NiceAxis axis;
+    axis.divisions = divisions;
+    axis.length = length;
+    const double d = std::abs(range.hi - range.lo) / divisions;
+    const double unit = std::pow(10.0, std::floor(std::log10(d)));
+    const double block = divisions * unit;
+    const double top = block * std::ceil(range.hi / block);
+    axis.bottom = block * std::floor(range.lo / block);
+    axis.span = top - axis.bottom;
+    return axis;
+}
+
+// For the time diagram: when every value is 0 the nice axis has no extent, so the axis falls
+// back to one unit per division starting at the value.
+NiceAxis guardedNiceAxis(const ValueRange &range, int divisions, double length)
+{
+    NiceAxis axis = niceAxis(range, divisions, length);
+    if (!axis.isDefined()) {
+        axis.bottom = range.lo;
+        axis.span = divisions;
+    }
+    return axis;
+}
+
+double timeStepFor(double lastTime)
+{
+    const double q = lastTime / 4;
+    double unit = 0;
+    if (q >= 86400)
+        unit = 86400;
+    else if (q >= 3600)
+        unit = 3600;
+    else if (q >= 60)
+        unit = 60;
+    return unit > 0 ? unit * std::ceil(q / unit) : std::ceil(q);
+}
+
+bool isUsableStep(double step)
+{
+    return std::isfinite(step) && step > 0;
+}
+
+struct SvgPoint
+{
+    double x = 0;
+    double y = 0;
+};
+
+void writePoint(QTextStream &out, const SvgPoint &p)
+{
+    out << coordinate(p.x) << QLatin1Char(',') << coordinate(p.y) << QLatin1Char(' ');
+}
+
+// One polyline after the other, opened with its first point and closed where the data break.
+class PolylineStream
+{
+public:
+    PolylineStream(QTextStream &out, const QString &attributes)
+        : m_out(out), m_attributes(attributes)
+    { }
+
+    void add(const SvgPoint &p)
+    {
+        if (!m_open) {
+            m_out << QLatin1String("<polyline points=\"");
+            m_open = true;
+        }
+        writePoint(m_out, p);
+    }
+    void close()
+    {
+        if (!m_open)
+            return;
+        m_out << QLatin1String("\" ") << m_attributes << QLatin1String("/>");
+        m_open = false;
+    }
+
+private:
+    QTextStream &m_out;
+    QString m_attributes;
+    bool m_open = false;
+};
+
+// Decimates a time curve while it is written: every group of samples becomes its first, its
+// extreme and its last points.
+class TimeCurveWriter
+{
+public:
+    TimeCurveWriter(PolylineStream &line, std::size_t groupSize)
+        : m_line(line), m_groupSize(groupSize)
+    { }
+
+    void addSample(double v, const SvgPoint &p)
+    {
+        if (m_count == 0) {
+            m_first = m_max = m_min = {v, p};
+        }
+        m_last = {v, p};
+        if (v > m_max.value)
+            m_max = {v, p};
+        if (v < m_min.value)
+            m_min = {v, p};
+        if (++m_count == m_groupSize)
+            flushGroup();
+    }
+    void endLine()
+    {
+        flushGroup();
+        m_line.close();
+    }
+
+private:
+    struct Sample
+    {
+        double value = 0;
+        SvgPoint point;
+    };
+
+    void flushGroup()
+    {
+        if (m_count == 0)
+            return;
+        const bool minimumFirst = m_min.point.x < m_max.point.x;
+        m_line.add(m_first.point);
+        m_line.add(minimumFirst ? m_min.point : m_max.point);
+        m_line.add(minimumFirst ? m_max.point : m_min.point);
+        m_line.add(m_last.point);
+        m_count = 0;
+    }
+
+    PolylineStream &m_line;
+    std::size_t m_groupSize;
+    std::size_t m_count = 0;
+    Sample m_first, m_max, m_min, m_last;
+};
+
+// Reduces a Q(V) curve in screen space: runs that stay within 5 units in one direction are
+// kept up to 50 points and otherwise cut down to their six extreme points.
+class QvCurveWriter
+{
+public:
+    explicit QvCurveWriter(PolylineStream &line) : m_line(line) { }
+
+    void addPoint(const SvgPoint &p)
+    {
+        const Extremes before = m_extremes;
+        if (m_pending.empty())
+            m_extremes = Extremes::at(p);
+        m_extremes.include(p);
+        if (m_extremes.xExtent() > 5 && m_extremes.yExtent() > 5) {
+            m_extremes = before;
+            flushPending();
+            m_extremes = Extremes::at(p);
+        }
+        m_pending.push_back(p);
+    }
+    void endLine()
+    {
+        flushPending();
+        m_line.close();
+    }
+
+private:
+    struct Extremes
+    {
+        SvgPoint first, last, minX, maxX, minY, maxY;
+
+        static Extremes at(const SvgPoint &p) { return {p, p, p, p, p, p}; }
+        void include(const SvgPoint &p)
+        {
+            last = p;
+            if (p.x < minX.x)
+                minX = p;
+            if (p.x > maxX.x)
+                maxX = p;
+            if (p.y < minY.y)
+                minY = p;
+            if (p.y > maxY.y)
+                maxY = p;
+        }
+        double xExtent() const { return maxX.x - minX.x; }
+        double yExtent() const { return maxY.y - minY.y; }
+    };
+
+    void flushPending()
+    {
+        if (m_pending.size() > 50) {
+            for (const SvgPoint &p : {m_extremes.first, m_extremes.minX, m_extremes.maxX,
+                                      m_extremes.minY, m_extremes.maxY, m_extremes.last})
+                m_line.add(p);
+        } else {
+            for (const SvgPoint &p : m_pending)
+                m_line.add(p);
+        }
+        m_pending.clear();
+        m_extremes = {};
+    }
+
+    PolylineStream &m_line;
+    std::vector<SvgPoint> m_pending;
+    Extremes m_extremes;
+};
+
+bool isFinitePoint(const SvgPoint &p)
+{
+    return std::isfinite(p.x) && std::isfinite(p.y);
+}
+
+// The value of a column of one channel in one row, or NaN when the row has none.
+double rowValue(const MeasuredValues::Row &row, int deviceId, int column)
+{
+    const MeasuredValues::ChannelValues *block = MeasuredValues::channel(row, deviceId);
+    return block ? block->valueOr(column, std::nan("")) : std::nan("");
+}
+
+// Time of the last row with a finite time.
+double lastFiniteTime(const MeasuredValues &values)
+{
+    const auto &rows = values.rows();
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
+        if (std::isfinite(it->first))
+            return it->first;
+    }
+    return 0;
+}
+
+void writeTimeCurve(QTextStream &out, const MeasuredValues &values, int deviceId, int column,
+                    double timeStep, const NiceAxis &axis, QLatin1String colour)
+{
+    PolylineStream line(
+        out, QStringLiteral("fill=\"none\" stroke=\"%1\" stroke-width=\"0.1ex\"").arg(colour));
+    const std::size_t groupSize = std::max<std::size_t>(1, values.rowCount() / 500);
+    TimeCurveWriter curve(line, groupSize);
+    for (const auto &[time, row] : values.rows()) {
+        const double v = column < 0 ? std::nan("") : rowValue(row, deviceId, column);
+        const SvgPoint p {time * 500 / (4 * timeStep), axis.position(v)};
+        // Rows without a usable sample (missing, NaN or infinite) end the line.
+        if (std::isfinite(v) && isFinitePoint(p))
+            curve.addSample(v, p);
+        else
+            curve.endLine();
+    }
+    curve.endLine();
+}
+
+} // namespace
+
+void ReportConverter::Handler::createTimeDiagram(QTextStream &stream, int deviceId,
+                                                 const QString &vq, const QString &pq)
+{
+    const QuantityStyle &pdQuantity = pdStyle(pq);
+    const QuantityStyle &vQuantity = voltageStyle(vq);
+    const bool hasPd = hasFlag(m_devices, deviceId, pdQuantity.flag);
+    const bool hasVoltage = hasFlag(m_devices, deviceId, vQuantity.flag);
+    const int pdColumn = m_columnIndex.value(pq, -1);
+    const int vColumn = m_columnIndex.value(vq, -1);
+
+    const NiceAxis pdAxis = guardedNiceAxis(rangeOfAllChannels(m_measuredValues, pdColumn), 8, 400);
+    const NiceAxis vAxis
+        = guardedNiceAxis(rangeOfChannel(m_measuredValues, vColumn, deviceId), 8, 400);
+
+    // All rows at time 0 (or none) leave the time axis without extent: one reporting interval
+    // is shown instead, at least one second per tick.
+    double timeStep = timeStepFor(lastFiniteTime(m_measuredValues));
+    if (!isUsableStep(timeStep))
+        timeStep = timeStepFor(m_reportingInterval);
+    if (!isUsableStep(timeStep))
+        timeStep = 1;
+
+    const auto pdFormatter = makeReportFormatter(*pdQuantity.quantity, 0, 4, 3);
+    const auto vFormatter = makeReportFormatter(quantities::Voltage, 0, 4, 3);
+    const auto timeFormatter
+        = makeReportFormatter(quantities::Time, int(FormatterOption::HumanReadableTime), 4, 3);
+
+    const QString id = QString::number(deviceId);
+    stream << QLatin1Char('\n') << QString(26, QLatin1Char(' '))
+           << QStringLiteral(
+                  "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"-70 -20 645 455\" "
+                  "preserveAspectRatio=\"xMidYMid meet\" class=\"dia timeDia\" "
+                  "deviceId=\"%1\"><defs><marker id=\"arrowForDev%1Svg\" viewBox=\"0 0 10 "
+                  "10\" refX=\"5\" refY=\"5\" markerWidth=\"0.5ex\" markerHeight=\"0.5ex\" "
+                  "orient=\"auto-start-reverse\" markerUnits=\"strokeWidth\"><path d=\"M 0 "
+                  "0 L 10 5 L 0 10 z\"/></marker>")
+                  .arg(id)
+           << QLatin1String("</defs><g transform=\"translate(0 400) scale(1 -1)\" >");
+
+    if (hasPd)
+        stream << QStringLiteral("<line x1=\"0\" y1=\"0\" x2=\"0\" y2=\"410\" stroke=\"blue\" "
+                                 "stroke-width=\"0.3ex\" marker-end=\"url(#arrowForDev%1Svg)\"/>")
+                      .arg(id);
+    if (hasVoltage)
+        stream << QStringLiteral("<line x1=\"500\" y1=\"0\" x2=\"500\" y2=\"410\" stroke=\"green\" "
+                                 "stroke-width=\"0.3ex\" marker-end=\"url(#arrowForDev%1Svg)\"/>")
+                      .arg(id);
+    stream << QStringLiteral("<line x1=\"0\" y1=\"0\" x2=\"510\" y2=\"0\" stroke=\"black\" "
+                             "stroke-width=\"0.3ex\" marker-end=\"url(#arrowForDev%1Svg)\"/>")
+                  .arg(id);
+
+    for (int k = 0; k <= 8; ++k) {
+        const int y = 50 * k;
+        const QString yText = QString::number(y);
+        if (hasVoltage && y > 0)
+            stream << QStringLiteral(
+                          "<line x1=\"495\" x2=\"505\" y1=\"%1\" y2=\"%1\" stroke=\"green\" "
+                          "stroke-width=\"0.1ex\" /><text class=\"diaLabel voltageLabel\" "
+                          "fill=\"green\" text-anchor=\"start\" dominant-baseline=\"central\" "
+                          "transform=\"scale(1 -1)\" y=\"-%1\" x=\"510\" >%2</text>")
+                          .arg(yText, vFormatter->format(QVariant(vAxis.tickValue(k))));
+        if (hasPd && y > 0)
+            stream << QStringLiteral("<line x1=\"-5\" x2=\"5\" y1=\"%1\" y2=\"%1\" stroke=\"blue\" "
+                                     "stroke-width=\"0.1ex\"/><text class=\"diaLabel chargeLabel\" "
+                                     "fill=\"blue\" text-anchor=\"end\" transform=\"scale(1 -1)\" "
+                                     "y=\"-%1\" x=\"-5\" >%2</text>")
+                          .arg(yText, pdFormatter->format(QVariant(pdAxis.tickValue(k))));
+        stream << QStringLiteral("<line x1=\"%1\" x2=\"%2\" y1=\"%3\" y2=\"%3\" stroke=\"black\" "
+                                 "stroke-width=\"0.1ex\"/>")
+                      .arg(QLatin1String(hasPd && k > 0 ? "5" : "-5"),
+                           QLatin1String(hasVoltage && k > 0 ? "495" : "505"), yText);
+    }
+
+    stream << QStringLiteral(
+                  "<text class=\"diaLabel rightAxisLabel\" fill=\"green\" "
+                  "text-anchor=\"middle\" transform=\"rotate(-90) scale(1 -1)\" "
+                  "y=\"-650\" x=\"-200\" dominant-baseline=\"mathematical\"><tspan>%1"
+                  "</tspan><tspan style=\"font-size: 80%;\" dy=\"1ex\">%2</tspan></text>")
+                  .arg(translated(vQuantity.symbol), translated(vQuantity.subscript));
+    stream << QStringLiteral("<text class=\"diaLabel leftAxisLabel\" fill=\"blue\" "
+                             "text-anchor=\"middle\" transform=\"rotate(90) scale(1 -1)\" "
+                             "y=\"-150\" x=\"200\" dominant-baseline=\"mathematical\"><tspan>%1"
+                             "</tspan><tspan style=\"font-size: 80%;\" dy=\"1ex\" dx=\"0.3ex\">%2"
+                             "</tspan></text>")
+                  .arg(translated(pdQuantity.symbol), translated(pdQuantity.subscript));
+
+    for (int k = 0; k <= 4; ++k)
+        stream << QStringLiteral("<line x1=\"%1\" x2=\"%1\" y1=\"-5\" y2=\"405\" stroke=\"black\" "
+                                 "stroke-width=\"0.1ex\" /><text class=\"diaLabel timeLabel\" "
+                                 "fill=\"black\" text-anchor=\"middle\" transform=\"scale(1 -1)\" "
+                                 "y=\"1.5em\" x=\"%1\">%2</text>")
+                      .arg(QString::number(125 * k), timeFormatter->format(QVariant(k * timeStep)));
+
+    if (hasPd)
+        writeTimeCurve(stream, m_measuredValues, deviceId, pdColumn, timeStep, pdAxis,
+                       QLatin1String("blue"));
+    if (hasVoltage)
+        writeTimeCurve(stream, m_measuredValues, deviceId, vColumn, timeStep, vAxis,
+                       QLatin1String("green"));
+
+    stream << QLatin1String("</g></svg>");
+    stream.flush();
+}
+
+void ReportConverter::Handler::createQvDiagram(QTextStream &stream, int deviceId, const QString &vq,
+                                               const QString &pq)
+{
+    const QuantityStyle &pdQuantity = pdStyle(pq);
+    const QuantityStyle &vQuantity = voltageStyle(vq);
+    const int pdColumn = m_columnIndex.value(pq, -1);
+    const int vColumn = m_columnIndex.value(vq, -1);
+    const NiceAxis pdAxis = niceAxis(rangeOfChannel(m_measuredValues, pdColumn, deviceId), 8, 400);
+    const NiceAxis vAxis = niceAxis(rangeOfChannel(m_measuredValues, vColumn, deviceId), 4, 500);
+    if (!pdAxis.isDefined() || !vAxis.isDefined()) {
+        stream.flush();
+        return;
+    }
+
+    const auto pdFormatter = makeReportFormatter(*pdQuantity.quantity, 0, 4, 3);
+    const auto vFormatter = makeReportFormatter(quantities::Voltage, 0, 4, 3);
+
+    stream << QStringLiteral(
+                  "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"-70 -20 645 455\" "
+                  "preserveAspectRatio=\"xMidYMid meet\" class=\"dia qvDia\" "
+                  "deviceId=\"%1\"><defs><marker id=\"arrowForDev%1SvgQV\" viewBox=\"0 0 10 "
+                  "10\" refX=\"5\" refY=\"5\" markerWidth=\"0.5ex\" markerHeight=\"0.5ex\" "
+                  "orient=\"auto-start-reverse\" markerUnits=\"strokeWidth\"><path d=\"M 0 "
+                  "0 L 10 5 L 0 10 z\"/></marker></defs><g transform=\"translate(0 400) "
+                  "scale(1 -1)\" ><line x1=\"0\" y1=\"0\" x2=\"0\" y2=\"410\" "
+                  "stroke=\"black\" stroke-width=\"0.3ex\" "
+                  "marker-end=\"url(#arrowForDev%1SvgQV)\"/><line id=\"xAxisDev%1SvgQV\" "
+                  "x1=\"0\" y1=\"0\" x2=\"510\" y2=\"0\" stroke=\"black\" "
+                  "stroke-width=\"0.3ex\" marker-end=\"url(#arrowForDev%1SvgQV)\" />")
+                  .arg(QString::number(deviceId));
+
+    for (int k = 0; k <= 8; ++k)
+        stream << QStringLiteral("<line x1=\"-5\" x2=\"500\" y1=\"%1\" y2=\"%1\" stroke=\"black\" "
+                                 "stroke-width=\"0.1ex\"/><text class=\"diaLabel chargeLabel\" "
+                                 "fill=\"blue\" text-anchor=\"end\" dominant-baseline=\"central\" "
+                                 "transform=\"scale(1 -1)\" y=\"-%1\" x=\"-5\">%2</text>")
+                      .arg(QString::number(50 * k),
+                           pdFormatter->format(QVariant(pdAxis.tickValue(k))));
+    for (int k = 0; k <= 4; ++k)
+        stream << QStringLiteral("<line x1=\"%1\" x2=\"%1\" y1=\"-5\" y2=\"405\" stroke=\"black\" "
+                                 "stroke-width=\"0.1ex\" /><text class=\"diaLabel voltageLabel\" "
+                                 "fill=\"black\" text-anchor=\"middle\" transform=\"scale(1 -1)\" "
+                                 "y=\"1.5em\" x=\"%1\">%2</text>")
+                      .arg(QString::number(125 * k),
+                           vFormatter->format(QVariant(vAxis.tickValue(k))));
+
+    stream << QStringLiteral("<text class=\"diaLabel leftAxisLabel\" fill=\"blue\" "
+                             "text-anchor=\"middle\" transform=\"rotate(90) scale(1 -1)\" "
+                             "y=\"-150\" x=\"200\" dominant-baseline=\"mathematical\"><tspan>%1"
+                             "</tspan><tspan style=\"font-size: 80%;\" dy=\"1ex\" dx=\"0.3ex\">%2"
+                             "</tspan></text>")
+                  .arg(translated(pdQuantity.symbol), translated(pdQuantity.subscript));
+    stream << QStringLiteral("<text class=\"diaLabel bottomAxisLabel\" fill=\"black\" "
+                             "text-anchor=\"middle\" transform=\"scale(1 -1)\" y=\"200\" "
+                             "x=\"250\" dominant-baseline=\"text-before-edge\"><tspan>%1</tspan>"
+                             "<tspan style=\"font-size: 80%;\" dy=\"1ex\" dx=\"0.1ex\">%2</tspan>"
+                             "</text>")
+                  .arg(translated(vQuantity.symbol), translated(vQuantity.subscript));
+
+    PolylineStream line(stream, QStringLiteral("fill='none' stroke='blue' stroke-width=\"0.1ex\""));
+    QvCurveWriter curve(line);
+    for (const auto &entry : m_measuredValues.rows()) {
+        const double q = pdColumn < 0 ? std::nan("") : rowValue(entry.second, deviceId, pdColumn);
+        const double v = vColumn < 0 ? std::nan("") : rowValue(entry.second, deviceId, vColumn);
+        const SvgPoint p {vAxis.position(v), pdAxis.position(q)};
+        if (std::isfinite(q) && std::isfinite(v) && isFinitePoint(p))
+            curve.addPoint(p);
+        else
+            curve.endLine();
+    }
+    curve.endLine();
+
+    stream << QLatin1String("</g></svg>");
+    stream.flush();
+}
+
+void ReportConverter::Handler::onRecreateSVGDiagrams(int deviceId, QString vQuantity,
+                                                     QString pdQuantity)
+{
+    QByteArray timeBytes;
+    {
+        QTextStream timeStream(&timeBytes, QIODevice::WriteOnly);
+        timeStream.setCodec("UTF-8");
+        createTimeDiagram(timeStream, deviceId, vQuantity, pdQuantity);
+    }
+    emit timeDiagramUpdated(QString::fromUtf8(timeBytes), deviceId);
+
+    QString qvText;
+    {
+        QTextStream qvStream(&qvText, QIODevice::WriteOnly);
+        qvStream.setCodec("UTF-8");
+        createQvDiagram(qvStream, deviceId, vQuantity, pdQuantity);
+    }
+    emit qvDiagramUpdated(qvText, deviceId);
+}
