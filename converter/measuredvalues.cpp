@@ -10,19 +10,30 @@ void MeasuredValues::set(double time, int deviceId, int column, double value)
     if (column < 0)
         return;
     // Rows almost always arrive in ascending time, so the last row is tried first.
-    if (m_lastRow == m_rows.end() || m_lastRow->first != time)
-        m_lastRow = m_rows.try_emplace(m_rows.end(), time);
+    if (m_lastRow == m_rows.end() || m_lastRow->first != time) {
+        const auto hint = m_lastRow != m_rows.end() && m_lastRow->first < time
+            ? std::next(m_lastRow)
+            : m_rows.end();
+        m_lastRow = m_rows.try_emplace(hint, time);
+        if (m_lastRow->second.empty())
+            m_lastRow->second.reserve(m_channelHint);
+    }
     Row &row = m_lastRow->second;
     auto it = std::lower_bound(row.begin(), row.end(), deviceId,
                                [](const ChannelValues &c, int id) { return c.deviceId < id; });
     if (it == row.end() || it->deviceId != deviceId) {
         ChannelValues block;
         block.deviceId = deviceId;
+        block.values.reserve(std::size_t(std::max(m_columnHint, column + 1)));
         it = row.insert(it, std::move(block));
+        m_channelHint = std::max(m_channelHint, row.size());
     }
     std::vector<double> &values = it->values;
-    if (column >= int(values.size()))
+    if (column >= int(values.size())) {
+        if (std::size_t(column) >= values.capacity())
+            values.reserve(std::max(std::size_t(column) + 1, std::size_t(m_columnHint)));
         values.resize(std::size_t(column) + 1, absentValue());
+    }
     if (isAbsent(values[column]))
         ++m_valueCount;
     values[column] = value;

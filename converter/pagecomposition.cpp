@@ -1,19 +1,253 @@
-// Placeholder until the real implementation lands.
+// The frame of the generated page: head, title, column styles, channel flags, the order of the
+// tables, the table of contents and the document end.
 #include "reportconverterhandler.h"
+#include "translationmanager.h"
+
+#include <QCoreApplication>
 #include <QTextStream>
-#include <QXmlStreamAttributes>
+#include <QXmlStreamReader>
 
-void ReportConverter::Handler::writeDocumentHead() {}
+#include <algorithm>
 
-void ReportConverter::Handler::writeTitle() {}
+using quillmere::SeenFlag;
 
-void ReportConverter::Handler::writeChannelWidthStyle() {}
+namespace {
 
-void ReportConverter::Handler::composeBody() {}
+// The head's own scripts: overflow detection for cut-off cells, scrolling to a table of the
+// table of contents, and the first page of the measured values once the page has loaded.
+const char headScript[] = R"JS(window.resizer = function () {
+    window.requestAnimationFrame(function () {
+        var overflowing = [];
+        var fitting = [];
+        var elements = document.getElementsByClassName('hoverable');
+        for (var i = 0; i < elements.length; ++i) {
+            var element = elements[i];
+            if (element.clientWidth < element.scrollWidth)
+                overflowing.push(element);
+            else
+                fitting.push(element);
+        }
+        window.requestAnimationFrame(function () {
+            overflowing.forEach(function (element) { element.classList.add('mayhover'); });
+            fitting.forEach(function (element) { element.classList.remove('mayhover'); });
+            adjustDiagramLabels();
+        });
+    });
+};
+window.goToTarget = function (link) {
+    var target = document.getElementById(link);
+    if (!target)
+        return;
+    target.scrollIntoView({block: 'start', inline: 'nearest', behavior: 'auto'});
+    target.classList.add('highlight_anchor');
+    target.addEventListener('animationend', function () {
+        target.classList.remove('highlight_anchor');
+    }, {once: true});
+};
+window.onload = function () {
+    new ResizeObserver(function () { window.resizer(); }).observe(document.body);
+    window.requestAnimationFrame(function () { updateDataTable(0); });
+    window.resizer();
+};
+)JS";
 
-void ReportConverter::Handler::writeTimeHeaderStyle() {}
+QString trConverter(const char *sourceText)
+{
+    return QCoreApplication::translate("ReportConverter", sourceText);
+}
 
-void ReportConverter::Handler::writeTableOfContents() {}
+QLatin1String boolText(bool value)
+{
+    return value ? QLatin1String("true") : QLatin1String("false");
+}
 
-void ReportConverter::Handler::writeDocumentEnd() {}
+} // namespace
 
+void ReportConverter::Handler::writeDocumentHead()
+{
+    QTextStream &out = *m_out;
+    out << QLatin1String(
+        "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><meta charset=\"utf-8\"/>"
+        "<link href=\"report:///ARVENKO/Quillmere/ReportViewer/css/"
+        "ReportViewer.css\" rel=\"stylesheet\"/>")
+        << QLatin1String("<script type=\"text/javascript\">\n//<![CDATA[\n")
+        << QLatin1String(headScript) << QLatin1String("//]]>\n</script>")
+        << QLatin1String("<script type=\"text/javascript\" "
+                         "src=\"report:///ARVENKO/Quillmere/ReportViewer/js/ReportOptions.js\">"
+                         "</script></head><body><img id=\"logo\"/><div id=\"body\">");
+}
+
+void ReportConverter::Handler::writeTitle()
+{
+    *m_out << QStringLiteral("<h1>%1</h1>\n")
+                  .arg(QCoreApplication::translate("ReportConverter", "PD Measurement Report"))
+           << QString(33, QLatin1Char(' '));
+}
+
+void ReportConverter::Handler::writeChannelWidthStyle()
+{
+    const double n = double(m_devices.size());
+    *m_out << QStringLiteral("<style type=\"text/css\">th.fixedWidth { width: %1%; } "
+                             "th.fixedWidth2 { width: %2%; }</style>")
+                  .arg(QString::number(100 / (4 * n), 'g', 6), QString::number(100 / n, 'g', 6));
+}
+
+void ReportConverter::Handler::composeBody()
+{
+    QTextStream &out = *m_out;
+
+    out << QLatin1String("<script type=\"text/javascript\">window.deviceInfo = {");
+    DeviceList deviceList;
+    for (auto &[id, device] : m_devices) {
+        const auto seen = [this, id = id](SeenFlag flag) { return m_valueSeen.seen(flag, id); };
+        device.hasAnyQIec = seen(SeenFlag::GrossPDRate) && seen(SeenFlag::ApparentCharge);
+        device.hasAnyQPeak = seen(SeenFlag::PeakCharge);
+        device.hasAnyQAvg = seen(SeenFlag::AverageCharge);
+        device.hasAnyQIecAvg = seen(SeenFlag::ApparentAverageCharge);
+        device.hasAnyQMin = seen(SeenFlag::MinimumCharge);
+        device.hasAnyPDPeak = seen(SeenFlag::PdPeakVoltage);
+        device.hasAnyPDAvg = seen(SeenFlag::PdAverageVoltage);
+        device.hasAnyRIV = seen(SeenFlag::Riv);
+        device.hasAnyV = seen(SeenFlag::RmsVoltage);
+        device.hasAnyVPeak = seen(SeenFlag::PeakVoltage);
+        device.hasAnyVDC = seen(SeenFlag::DcVoltage);
+
+        // A negative id is not a valid bare property name in a script object literal.
+        if (id < 0)
+            out << QLatin1Char('"') << id << QLatin1String("\":{");
+        else
+            out << id << QLatin1String(":{");
+        out << QLatin1String("\"hasAnyQIec\":") << boolText(device.hasAnyQIec)
+            << QLatin1String(",\"hasAnyQPeak\":") << boolText(device.hasAnyQPeak)
+            << QLatin1String(",\"hasAnyQAvg\":") << boolText(device.hasAnyQAvg)
+            << QLatin1String(",\"hasAnyQIecAvg\":") << boolText(device.hasAnyQIecAvg)
+            << QLatin1String(",\"hasAnyQMin\":") << boolText(device.hasAnyQMin)
+            << QLatin1String(",\"hasAnyPDPeak\":") << boolText(device.hasAnyPDPeak)
+            << QLatin1String(",\"hasAnyPDAvg\":") << boolText(device.hasAnyPDAvg)
+            << QLatin1String(",\"hasAnyRIV\":") << boolText(device.hasAnyRIV)
+            << QLatin1String(",\"hasAnyV\":") << boolText(device.hasAnyV)
+            << QLatin1String(",\"hasAnyVPeak\":") << boolText(device.hasAnyVPeak)
+            << QLatin1String(",\"hasAnyVDC\":") << boolText(device.hasAnyVDC)
+            << QLatin1String("},");
+        deviceList.append(device);
+    }
+    emit updateDevices(deviceList);
+    out << QLatin1String("}</script>\n");
+
+    for (const auto &[time, snapshot] : m_settingsHistory) {
+        Q_UNUSED(time);
+        for (const auto &[id, settings] : snapshot) {
+            Q_UNUSED(id);
+            if (settings.mvPdMode)
+                m_hasSettingsWithMvMode = true;
+            else
+                m_hasSettingsWithoutMvMode = true;
+        }
+    }
+
+    if (m_measuredValues.isEmpty()) {
+        if (!(m_reader && m_reader->hasError())) {
+            out << QStringLiteral("<div class=\"noDataAvailable\">%1</div>")
+                       .arg(QCoreApplication::translate(
+                           "ReportConverter", "The Report file contains no measured data."));
+        }
+    } else {
+        linkSettings();
+        dropRepeatedSettings();
+        writeTimeHeaderStyle();
+        writeConfigurationTable();
+        writeDataFeedScript();
+        writeMeasuredValuesTable();
+        writeScreenshotsTable();
+        dropRepeatedPassFailThresholds();
+        writeAssessmentTable();
+        writeTableOfContents();
+    }
+    out.flush();
+}
+
+void ReportConverter::Handler::writeTimeHeaderStyle()
+{
+    const QLocale locale(korvane::utilities::TranslationManager::instance().locale());
+    const QString nbsp = QStringLiteral("&#xA0;");
+    int longest = 0;
+    const auto measure = [&](double time) {
+        const QString text = durationText(time, locale);
+        // Each entity stands for one character on screen.
+        const int length = text.size() - text.count(nbsp) * (nbsp.size() - 1);
+        longest = std::max(longest, length);
+    };
+    for (const auto &entry : m_settingsHistory)
+        measure(entry.first);
+    for (const auto &entry : m_measuredValues.rows())
+        measure(entry.first);
+    for (const auto &entry : m_screenshots)
+        measure(entry.first);
+
+    int width = longest + 2;
+    for (const char *label : {QT_TRANSLATE_NOOP("ReportConverter", "QIEC(t)"),
+                              QT_TRANSLATE_NOOP("ReportConverter", "VRMS(t)"),
+                              QT_TRANSLATE_NOOP("ReportConverter", "QIEC(VRMS)"),
+                              QT_TRANSLATE_NOOP("ReportConverter", "Charge"),
+                              QT_TRANSLATE_NOOP("ReportConverter", "Voltage"),
+                              QT_TRANSLATE_NOOP("ReportConverter", "Threshold:")})
+        width = std::max(width, trConverter(label).size());
+
+    *m_out << QStringLiteral(
+                  "<style type=\"text/css\">th.timeHeader { width: %1.3ex !important; }</style>")
+                  .arg(width);
+}
+
+void ReportConverter::Handler::writeTableOfContents()
+{
+    QTextStream &out = *m_out;
+    out << QStringLiteral(
+               "<div id=\"toc\">\n  <div class=\"menu_btn\">\n    <div class=\"toc_bar\" />\n"
+               "    <div class=\"toc_bar\" />\n    <div class=\"toc_bar\" />\n  </div>\n"
+               " <p class=\"top\">\n   <div onclick=\"document.body.scrollTop = "
+               "document.documentElement.scrollTop = 0\">%1</div>\n </p>\n"
+               "  <p class=\"headData\">\n    <div onclick=\"window.goToTarget('headData')\">"
+               "%2</div>\n  </p>\n  <p class=\"configuration\">\n    <div "
+               "onclick=\"window.goToTarget('configuration')\">%3</div>\n  </p>\n"
+               "  <p class=\"data\">\n    <div onclick=\"window.goToTarget('data')\">%4</div>\n"
+               "  </p>")
+               .arg(trConverter(QT_TRANSLATE_NOOP("ReportConverter", "&lt;top of page&gt;")),
+                    trConverter(QT_TRANSLATE_NOOP("ReportConverter", "General Info")),
+                    trConverter(QT_TRANSLATE_NOOP("ReportConverter", "Calibration/Configuration")),
+                    trConverter(QT_TRANSLATE_NOOP("ReportConverter", "Measured Values")));
+    if (!m_screenshots.empty()) {
+        out << QStringLiteral("<p class=\"screenshots\">\n        <div "
+                              "onclick=\"window.goToTarget('screenshots')\">%1</div></p>")
+                   .arg(trConverter(QT_TRANSLATE_NOOP("ReportConverter", "Screenshots")));
+    }
+    out << QStringLiteral(
+               "<p class=\"assessment\">\n    <div onclick=\"window.goToTarget('assessment')\">"
+               "%1</div>\n      <p class=\"timeDiagrams\">\n        <div "
+               "onclick=\"window.goToTarget('timeDiagrams')\">%2</div>\n      </p>\n"
+               "      <p class=\"qvDiagrams\">\n        <div "
+               "onclick=\"window.goToTarget('qvDiagrams')\">%3</div>\n      </p>")
+               .arg(trConverter(QT_TRANSLATE_NOOP("ReportConverter", "Assessment")),
+                    trConverter(QT_TRANSLATE_NOOP("ReportConverter", "PD(t)/V(t) diagrams")),
+                    trConverter(QT_TRANSLATE_NOOP("ReportConverter", "PD(V) diagrams")));
+    if (!m_passFailThresholds.empty()) {
+        out << QStringLiteral("<p class=\"passFailAssessment\">\n        <div "
+                              "onclick=\"window.goToTarget('passFailAssessment')\">%1</div>\n"
+                              "      </p>")
+                   .arg(trConverter(QT_TRANSLATE_NOOP("ReportConverter", "Pass/Fail assessments")));
+    }
+    if (!m_incExtThresholds.empty()) {
+        out << QStringLiteral("<p class=\"incExtAssessment\">\n        <div "
+                              "onclick=\"window.goToTarget('incExtAssessment')\">%1</div>\n"
+                              "      </p>")
+                   .arg(trConverter(
+                       QT_TRANSLATE_NOOP("ReportConverter", "Inception/Extinction voltages")));
+    }
+    out << QLatin1String("</p></div>");
+    out.flush();
+}
+
+void ReportConverter::Handler::writeDocumentEnd()
+{
+    *m_out << QLatin1String("</div></body></html>");
+    m_out->flush();
+}

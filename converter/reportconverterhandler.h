@@ -140,6 +140,8 @@ private:
     void writeErrorBlock(const QString &fileName, const QString &details, bool closeDocument);
     /// Appends "ERROR at (line:column): message<br/>" with the reader's position.
     void appendErrorLine(const QString &message);
+    bool isAccepted(State newState) const;
+    QString misplacedMessage(State newState) const;
 
     // Model filling and post-processing (reportmodelreader.cpp).
     void resetModel();
@@ -148,6 +150,19 @@ private:
     void readText(const QStringRef &text);
     void leaveElement(State poppedState);
     void readThresholdAttributes(const QXmlStreamAttributes &attributes, double time);
+    void readTestInfoText(const QStringRef &text);
+    void readCustomInfoText(const QStringRef &text);
+    void readDeviceText(const QStringRef &text);
+    void readDeviceSettingsText(const QStringRef &text);
+    void readThreeFreqText(const QStringRef &text);
+    void readThreePardText(const QStringRef &text);
+    void readDeviceStatusText(const QStringRef &text);
+    void readMeasuredValue(const QStringRef &text);
+    void readEmbeddedFileText(const QStringRef &text);
+    void finishEmbeddedFile();
+    /// Copies \a text into \a field, appending when the text of one element comes in chunks.
+    void storeText(QString &field, const QStringRef &text) const;
+    bool isFirstTextChunk() const { return m_textElementSerial != m_elementSerial; }
     void linkSettings();
     void dropRepeatedSettings();
     void dropRepeatedPassFailThresholds();
@@ -170,8 +185,7 @@ private:
     void writeAssessmentTable();
     void writePassFailRows(bool millivolt);
     void writeIncExtRows(bool millivolt);
-    void createTimeDiagram(QTextStream &stream, int deviceId, const QString &vq,
-                           const QString &pq);
+    void createTimeDiagram(QTextStream &stream, int deviceId, const QString &vq, const QString &pq);
     void createQvDiagram(QTextStream &stream, int deviceId, const QString &vq, const QString &pq);
 
     // Reader state.
@@ -212,4 +226,9 @@ private:
     /// Base64 text of the open embeddedFile element not yet decoded (fewer than 4 characters
     /// carried from one text chunk to the next).
     QByteArray m_pendingBase64;
+    /// Counts opened elements; tells a further text chunk of the same element from the first.
+    quint64 m_elementSerial = 0;
+    quint64 m_textElementSerial = 0;
+    /// Per column number: the value-seen flag its value name sets (SeenFlag::Count for none).
+    std::vector<quillmere::SeenFlag> m_columnFlags;
 };

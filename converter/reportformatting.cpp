@@ -1,13 +1,48 @@
-// Placeholder until the real implementation lands.
+// Number and duration texts shared by every table and diagram of the report.
 #include "reportconverterhandler.h"
-#include <QTextStream>
-#include <QXmlStreamAttributes>
-
+#include "translationmanager.h"
 #include "valueformatter.h"
 
-std::unique_ptr<korvane::utilities::ValueFormatter> ReportConverter::Handler::makeReportFormatter(const korvane::variables::Quantity &, int, int, int) { return nullptr; }
+#include <cmath>
 
-QString ReportConverter::Handler::durationText(double) { return {}; }
+using korvane::utilities::FormatterOptions;
+using korvane::utilities::TranslationManager;
+using korvane::utilities::ValueFormatter;
 
-QString ReportConverter::Handler::durationText(double, const QLocale &) { return {}; }
+std::unique_ptr<ValueFormatter>
+ReportConverter::Handler::makeReportFormatter(const korvane::variables::Quantity &quantity,
+                                              int options, int first, int second)
+{
+    return std::make_unique<ValueFormatter>(
+        FormatterOptions(options), QLocale(TranslationManager::instance().locale()), quantity,
+        first, second, 65536, 65536, QString(), QStringLiteral("&#xA0;"));
+}
 
+QString ReportConverter::Handler::durationText(double seconds)
+{
+    return durationText(seconds, QLocale(TranslationManager::instance().locale()));
+}
+
+QString ReportConverter::Handler::durationText(double seconds, const QLocale &locale)
+{
+    if (!std::isfinite(seconds))
+        return QStringLiteral("N/A");
+    if (seconds == 0)
+        return QStringLiteral("0&#xA0;s");
+
+    const double hours = std::floor(seconds / 3600);
+    double rest = seconds - 3600 * hours;
+    const double minutes = std::floor(rest / 60);
+    rest -= 60 * minutes;
+    // std::round rounds halves away from zero.
+    const double secs = std::round(10 * rest) / 10;
+
+    QString text;
+    if (hours != 0)
+        text += QStringLiteral("%1&#xA0;h ").arg(hours, 0, 'g', -1);
+    if (minutes != 0)
+        text += QStringLiteral("%1&#xA0;min ").arg(minutes, 0, 'g', -1);
+    if (secs != 0)
+        text += QStringLiteral("%1&#xA0;s").arg(locale.toString(secs, 'g', 6));
+    return text.trimmed();
+}

@@ -158,14 +158,18 @@ public:
 
     MeasuredValues() = default;
     MeasuredValues(const MeasuredValues &other)
-        : m_rows(other.m_rows), m_valueCount(other.m_valueCount)
-    {
-    }
+        : m_rows(other.m_rows)
+        , m_valueCount(other.m_valueCount)
+        , m_columnHint(other.m_columnHint)
+        , m_channelHint(other.m_channelHint)
+    { }
     MeasuredValues &operator=(const MeasuredValues &other)
     {
         m_rows = other.m_rows;
         m_lastRow = m_rows.end();
         m_valueCount = other.m_valueCount;
+        m_columnHint = other.m_columnHint;
+        m_channelHint = other.m_channelHint;
         return *this;
     }
 
@@ -174,6 +178,8 @@ public:
         m_rows.clear();
         m_lastRow = m_rows.end();
         m_valueCount = 0;
+        m_columnHint = 0;
+        m_channelHint = 0;
     }
     bool isEmpty() const { return m_rows.empty(); }
     std::size_t rowCount() const { return m_rows.size(); }
@@ -182,6 +188,9 @@ public:
     const Rows &rows() const { return m_rows; }
 
     void set(double time, int deviceId, int column, double value);
+    /// Number of columns a new channel block reserves room for, so that blocks do not grow
+    /// by doubling once the value names of the report are known.
+    void setColumnCountHint(int columns) { m_columnHint = columns; }
 
     /// The channel block of \a row, or null when the row has no values for that channel.
     static const ChannelValues *channel(const Row &row, int deviceId);
@@ -211,6 +220,9 @@ private:
     Rows m_rows;
     Rows::iterator m_lastRow = m_rows.end();
     std::size_t m_valueCount = 0;
+    int m_columnHint = 0;
+    // Largest number of channel blocks met in one row, reserved for new rows.
+    std::size_t m_channelHint = 0;
 };
 
 /// Which value elements were met per channel.

@@ -1,7 +1,83 @@
-// Placeholder until the real implementation lands.
+// The General Information table, written as soon as the test information has been read.
+#include "quantity.h"
 #include "reportconverterhandler.h"
+#include "timespan.h"
+#include "valueformatter.h"
+
+#include <QCoreApplication>
 #include <QTextStream>
-#include <QXmlStreamAttributes>
 
-void ReportConverter::Handler::writeGeneralInfoTable() {}
+namespace {
 
+QString row(const QString &id, const QString &header, const QString &value)
+{
+    return QStringLiteral("<tr id=\"%1\"><th>%2</th><td>%3</td></tr>").arg(id, header, value);
+}
+
+QString trConverter(const char *sourceText)
+{
+    return QCoreApplication::translate("ReportConverter", sourceText);
+}
+
+} // namespace
+
+void ReportConverter::Handler::writeGeneralInfoTable()
+{
+    if (!m_testInfo)
+        return;
+    const quillmere::TestInfo &info = *m_testInfo;
+    QTextStream &out = *m_out;
+    namespace quantities = korvane::variables::quantities;
+
+    out << QStringLiteral("<table id=\"headData\" class=\"headData\"><caption><span>%1</span>"
+                          "</caption><tbody>")
+               .arg(trConverter(QT_TRANSLATE_NOOP("ReportConverter", "General Information")));
+
+    if (!info.orderNumber.isEmpty()) {
+        out << row(QStringLiteral("head_orderno"),
+                   trConverter(QT_TRANSLATE_NOOP("ReportConverter", "Order No.")),
+                   info.orderNumber.toHtmlEscaped());
+    }
+    if (!info.specimenNumberAndType.isEmpty()) {
+        out << row(QStringLiteral("head_specimen"),
+                   trConverter(QT_TRANSLATE_NOOP("ReportConverter", "Specimen No. and Type")),
+                   info.specimenNumberAndType.toHtmlEscaped());
+    }
+    if (!info.customer.isEmpty()) {
+        out << row(QStringLiteral("head_customer"),
+                   trConverter(QT_TRANSLATE_NOOP("ReportConverter", "Customer")),
+                   info.customer.toHtmlEscaped());
+    }
+    if (!info.operatorName.isEmpty()) {
+        out << row(QStringLiteral("head_operator"),
+                   trConverter(QT_TRANSLATE_NOOP("ReportConverter", "Operator")),
+                   info.operatorName.toHtmlEscaped());
+    }
+    if (info.reportDate) {
+        //: Date format of the test date (QDate::toString pattern).
+        const QString format = trConverter(QT_TRANSLATE_NOOP("ReportConverter", "yyyy-MM-dd"));
+        out << row(QStringLiteral("head_testdate"),
+                   trConverter(QT_TRANSLATE_NOOP("ReportConverter", "Test Date")),
+                   info.reportDate->toString(format));
+    }
+    if (info.testVoltage) {
+        const auto formatter = makeReportFormatter(quantities::Voltage, 0, 4, 3);
+        out << row(QStringLiteral("head_testvoltage"),
+                   trConverter(QT_TRANSLATE_NOOP("ReportConverter", "Test Voltage")),
+                   formatter->format(QVariant(*info.testVoltage)));
+    }
+    if (info.testDuration) {
+        korvane::utilities::registerTimespanMetaType();
+        const auto formatter = makeReportFormatter(quantities::Time, 0, 4, 3);
+        out << row(QStringLiteral("head_testduration"),
+                   trConverter(QT_TRANSLATE_NOOP("ReportConverter", "Test Duration")),
+                   formatter->format(QVariant::fromValue(*info.testDuration)));
+    }
+    for (const auto &[index, field] : info.customFields) {
+        out << QStringLiteral("<tr id=\"head_custom%1\"><th>%2</th><td>%3</td></tr>")
+                   .arg(QString::number(index), field.label.toHtmlEscaped(),
+                        field.value.toHtmlEscaped());
+    }
+    out << QLatin1String("</tbody></table>");
+    out.flush();
+}

@@ -1,0 +1,129 @@
+// Helpers shared by the reader tests: fixtures, a one-shot conversion on the test thread and a
+// device that records what arrived when.
+#pragma once
+
+#include "reportconverterhandler.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QIODevice>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <atomic>
+
+namespace readertest {
+
+inline QString fixture(const char *name)
+{
+    return QStringLiteral(QUILLMERE_TEST_DATA_DIR "/reader/") + QLatin1String(name);
+}
+
+/// Fixes the language and keeps the tests away from the user's settings.
+inline void prepareEnvironment()
+{
+    qputenv("QUILLMERE_LOCALE", "en");
+    QStandardPaths::setTestModeEnabled(true);
+    QLocale::setDefault(QLocale(QLocale::English));
+    qRegisterMetaType<ReportConverter::DeviceList>("ReportConverter::DeviceList");
+}
+
+struct Outcome
+{
+    QString html;
+    QList<bool> results;
+    QList<bool> screenshotFlags;
+    QList<ReportConverter::DeviceList> deviceLists;
+};
+
+/// Converts \a path with \a handler on the calling thread.
+inline Outcome convert(ReportConverter::Handler &handler, const QString &path)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QSignalSpy complete(&handler, &ReportConverter::Handler::processingComplete);
+    QSignalSpy screenshots(&handler, &ReportConverter::Handler::updateHasScreenshots);
+    QSignalSpy devices(&handler, &ReportConverter::Handler::updateDevices);
+    handler.onProcessRequest(path, &buffer);
+
+    Outcome outcome;
+    outcome.html = QString::fromUtf8(buffer.data());
+    for (const QList<QVariant> &arguments : qAsConst(complete))
+        outcome.results.append(arguments.at(0).toBool());
+    for (const QList<QVariant> &arguments : qAsConst(screenshots))
+        outcome.screenshotFlags.append(arguments.at(0).toBool());
+    for (const QList<QVariant> &arguments : qAsConst(devices))
+        outcome.deviceLists.append(arguments.at(0).value<ReportConverter::DeviceList>());
+    return outcome;
+}
+
+/// Writes \a xml into a file of \a dir and returns its path.
+inline QString writeReport(const QTemporaryDir &dir, const QByteArray &xml,
+                           const QString &name = QStringLiteral("report.kvxml"))
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return QString();
+    file.write(xml);
+    return path;
+}
+
+inline int countOf(const QString &text, const QString &part)
+{
+    return text.count(part);
+}
+
+/// A write-only device that keeps every write separately, safe to read from another thread.
+class RecordingDevice : public QIODevice
+{
+public:
+    RecordingDevice() { open(QIODevice::WriteOnly); }
+
+    QList<QByteArray> writes() const
+    {
+        const QMutexLocker locker(&m_mutex);
+        return m_writes;
+    }
+    QByteArray data() const
+    {
+        const QMutexLocker locker(&m_mutex);
+        return m_data;
+    }
+    bool contains(const QByteArray &part) const
+    {
+        const QMutexLocker locker(&m_mutex);
+        return m_data.contains(part);
+    }
+    /// Position of the first and last write in a sequence shared by all recording devices.
+    int firstSequence() const { return m_first; }
+    int lastSequence() const { return m_last; }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 length) override
+    {
+        const int sequence = ++s_sequence;
+        const QMutexLocker locker(&m_mutex);
+        m_writes.append(QByteArray(data, int(length)));
+        m_data.append(data, int(length));
+        if (m_first < 0)
+            m_first = sequence;
+        m_last = sequence;
+        return length;
+    }
+
+private:
+    mutable QMutex m_mutex;
+    QList<QByteArray> m_writes;
+    QByteArray m_data;
+    std::atomic<int> m_first {-1};
+    std::atomic<int> m_last {-1};
+    static inline std::atomic<int> s_sequence {0};
+};
+
+} // namespace readertest
