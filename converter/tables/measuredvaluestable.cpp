@@ -308,7 +308,12 @@ void ReportConverter::Handler::writeDataFeedScript()
             if (!firstChannel)
                 out << QLatin1Char(',');
             firstChannel = false;
+            // A negative id is no valid bare key in a script object literal.
+            if (deviceId < 0)
+                out << QLatin1Char('"');
             writeInteger(out, deviceId);
+            if (deviceId < 0)
+                out << QLatin1Char('"');
             out << (isCharge ? QLatin1String(":{\"pdQuantity\":\"C\",\"pdThreshold\":\"")
                              : QLatin1String(":{\"pdQuantity\":\"V\",\"pdThreshold\":\""));
             writeNumber(out, settings ? settings->pdThreshold : 0.0);

@@ -354,6 +354,11 @@ void MeasuredValuesTableTest::feedRecords_data()
         << "{\"timestamp\":0,\"value\":{1:{\"pdQuantity\":\"C\",\"pdThreshold\":\"Infinity\","
            "\"grossPDRate\":1,\"apparentCharge\":NaN,\"rmsVoltage\":Infinity,"
            "\"dcVoltage\":-Infinity,\"peakVoltage\":NaN,\"peakCharge\":NaN}}}";
+    /// A bare negative key is a syntax error that would lose the worker's whole data table.
+    QTest::newRow("negative channel id as a quoted key")
+        << "mv_negativeid.kvxml"
+        << "{\"timestamp\":0,\"value\":{\"-1\":{\"pdQuantity\":\"C\",\"pdThreshold\":\"0\","
+           "\"apparentCharge\":1e-12}}}";
     QTest::newRow("latest snapshot at or before the row, kept for unmentioned channels")
         << "mv_pdquantity.kvxml"
         << "{\"timestamp\":30,\"value\":{1:{\"pdQuantity\":\"V\",\"pdThreshold\":\"0.02\","
