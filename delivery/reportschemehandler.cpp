@@ -1,0 +1,103 @@
+// Answers the "report" URL scheme.
+#include "reportschemehandler.h"
+#include "deliverylogging.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMimeType>
+#include <QUrl>
+#include <QVector>
+#include <QWebEngineUrlRequestJob>
+#include <QWebEngineUrlScheme>
+
+ReportSchemeHandler::ReportSchemeHandler(QObject *parent) : QWebEngineUrlSchemeHandler(parent) { }
+
+ReportSchemeHandler::~ReportSchemeHandler() = default;
+
+QByteArray ReportSchemeHandler::schemeName()
+{
+    return QByteArrayLiteral("report");
+}
+
+void ReportSchemeHandler::registerUrlScheme()
+{
+    if (!QWebEngineUrlScheme::schemeByName(schemeName()).name().isEmpty())
+        return;
+    // Local access lets the page show a company logo from a file URL; the web engine's
+    // same-origin checks stay in force.
+    QWebEngineUrlScheme scheme(schemeName());
+    scheme.setSyntax(QWebEngineUrlScheme::Syntax::Path);
+    scheme.setFlags(QWebEngineUrlScheme::LocalScheme | QWebEngineUrlScheme::LocalAccessAllowed
+                    | QWebEngineUrlScheme::ContentSecurityPolicyIgnored);
+    QWebEngineUrlScheme::registerScheme(scheme);
+}
+
+void ReportSchemeHandler::setReportDevice(QIODevice *device)
+{
+    if (m_reportDevice && m_reportDevice != device && !m_reportDeviceRequested) {
+        qCDebug(lcDelivery) << "freeing a report device that no request took";
+        m_reportDevice->deleteLater();
+    }
+    if (device) {
+        connect(device, &QIODevice::aboutToClose, device, &QObject::deleteLater,
+                Qt::UniqueConnection);
+    }
+    m_reportDevice = device;
+    m_reportDeviceRequested = false;
+}
+
+QString ReportSchemeHandler::resourceNameForPath(const QString &decodedPath)
+{
+    if (!decodedPath.startsWith(QLatin1Char('/')))
+        return {};
+    const QVector<QStringRef> segments = decodedPath.splitRef(QLatin1Char('/'));
+    for (const QStringRef &segment : segments) {
+        if (segment == QLatin1String(".."))
+            return {};
+    }
+    // Only the resource file system is ever asked: the name always starts with ":/".
+    return QLatin1Char(':') + QDir::cleanPath(decodedPath);
+}
+
+void ReportSchemeHandler::requestStarted(QWebEngineUrlRequestJob *job)
+{
+    const QString path = job->requestUrl().path(QUrl::FullyDecoded);
+    if (path == QLatin1String("/")) {
+        // Without a device (nothing loaded yet, or the device was closed and deleted) there is
+        // no report to show; the web engine shows its "not found" page.
+        if (!m_reportDevice) {
+            job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+            return;
+        }
+        m_reportDeviceRequested = true;
+        job->reply(QByteArrayLiteral("application/xhtml+xml"), m_reportDevice.data());
+        return;
+    }
+
+    const QString resourceName = resourceNameForPath(path);
+    if (resourceName.isEmpty()) {
+        job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+        return;
+    }
+    replyWithResource(job, resourceName);
+}
+
+void ReportSchemeHandler::replyWithResource(QWebEngineUrlRequestJob *job,
+                                            const QString &resourceName)
+{
+    QFile file(resourceName);
+    if (QFileInfo(resourceName).isDir() || !file.open(QIODevice::ReadOnly)) {
+        job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+        return;
+    }
+
+    auto *buffer = new QBuffer;
+    buffer->setData(file.readAll());
+    const QMimeType mimeType = m_mimeDatabase.mimeTypeForFileNameAndData(resourceName, buffer);
+    // The type detection opens and closes the buffer; connect only afterwards.
+    connect(buffer, &QIODevice::aboutToClose, buffer, &QObject::deleteLater);
+    buffer->open(QIODevice::ReadOnly);
+    job->reply(mimeType.name().toUtf8(), buffer);
+}

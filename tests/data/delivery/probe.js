@@ -1,0 +1,2 @@
+// Page script served to the probe page.
+window.probeScriptValue = 42;

@@ -1,0 +1,2 @@
+// Imported by a web worker of the probe page.
+self.workerProbeValue = "imported";
