@@ -1,0 +1,685 @@
+// Page script of the report: applies the report options to the generated page, moves device
+// columns, fits diagram labels, replaces diagrams and builds the pages of the measured values.
+//
+// The file defines functions only. Loading it has no other effect, which is what lets the
+// data-table worker import it with importScripts() (there is no window or document there).
+
+// ---------------------------------------------------------------------------------------------
+// Quantities
+
+// Fallback order of the PD quantities, each with the flag of window.deviceInfo telling whether
+// the device has any value of it.
+function pdQuantityChain() {
+    return [
+        ["apparentCharge", "hasAnyQIec"],
+        ["peakCharge", "hasAnyQPeak"],
+        ["averageCharge", "hasAnyQAvg"],
+        ["apparentAverageCharge", "hasAnyQIecAvg"],
+        ["minimumCharge", "hasAnyQMin"],
+        ["pdPeakVoltage", "hasAnyPDPeak"],
+        ["pdAverageVoltage", "hasAnyPDAvg"],
+    ];
+}
+
+function vQuantityChain() {
+    return [
+        ["rmsVoltage", "hasAnyV"],
+        ["peakVoltage", "hasAnyVPeak"],
+        ["dcVoltage", "hasAnyVDC"],
+    ];
+}
+
+// Walks the chain from the requested quantity on while the device has no value of it; the last
+// entry of the chain is taken without a test. Unknown names give the first entry.
+function quantityWithFallback(chain, devInfo, q) {
+    let index = chain.findIndex(entry => entry[0] === q);
+    if (index < 0)
+        return chain[0].slice();
+    while (index < chain.length - 1 && !(devInfo && devInfo[chain[index][1]]))
+        ++index;
+    return chain[index].slice();
+}
+
+// Returns [quantity, flag name] of the PD quantity shown for the device.
+function pdQuantityToEnableFlag(devInfo, q) {
+    return quantityWithFallback(pdQuantityChain(), devInfo, q);
+}
+
+// Returns [quantity, flag name] of the voltage quantity shown for the device.
+function vQuantityToEnableFlag(devInfo, v) {
+    return quantityWithFallback(vQuantityChain(), devInfo, v);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Number texts
+
+function siPrefixes() {
+    return ["y", "a", "f", "p", "n", "\u00B5", "m", "", "k", "M", "G", "T", "P", "E", "Y"];
+}
+
+// A value with SI prefix and unit, rounded to `digits` significant digits. The prefix is chosen
+// before rounding, so 999.96 V reads "1000 V".
+function prettyPrint(val, unit, decPoint, digits) {
+    if (unit === undefined || unit === null)
+        unit = "";
+    if (decPoint === undefined || decPoint === null)
+        decPoint = ".";
+    if (digits === undefined || digits === null)
+        digits = 4;
+
+    if (typeof val !== "number")
+        val = Number(val);
+    if (isNaN(val))
+        return "N/A";
+    if (val === -Infinity)
+        return "-&#xA0;&#x221E;&#xA0;" + unit;
+    if (val === Infinity)
+        return "&#x221E;&#xA0;" + unit;
+    if (val === 0)
+        return "0&#xA0;" + unit;
+
+    const a = Math.abs(val);
+    const index = Math.min(14, Math.max(0, Math.floor(Math.floor(Math.log10(a)) / 3) + 7));
+    const p = a * Math.pow(10, -3 * (index - 7));
+    const shifts = Math.max(0, digits - Math.floor(Math.log10(p)) - 1);
+    const scale = Math.pow(10, shifts);
+    let value = Math.round(p * scale) / scale;
+    if (val < 0)
+        value = -value;
+
+    const text = String(value).replace(".", () => decPoint);
+    return text + "&#xA0;" + siPrefixes()[index] + unit;
+}
+
+// An elapsed time in seconds as hours, minutes and seconds (to a tenth).
+function prettyPrintTime(val, decPoint) {
+    if (decPoint === undefined || decPoint === null)
+        decPoint = ".";
+    if (typeof val !== "number")
+        val = Number(val);
+    if (isNaN(val))
+        return "N/A";
+    // The infinity sign as a character reference: the report page is XHTML, where the named
+    // entity of HTML is not defined and would break the inserted markup.
+    if (val === -Infinity)
+        return "-&#xA0;&#x221E;";
+    if (val === Infinity)
+        return "&#x221E;";
+    if (val === 0)
+        return "0&#xA0;s";
+
+    const hours = Math.floor(val / 3600);
+    let rest = val - 3600 * hours;
+    const minutes = Math.floor(rest / 60);
+    rest -= 60 * minutes;
+    const seconds = Math.round(rest * 10) / 10;
+
+    let text = "";
+    if (hours !== 0)
+        text += hours + "&#xA0;h ";
+    if (minutes !== 0)
+        text += minutes + "&#xA0;min ";
+    if (seconds !== 0)
+        text += String(seconds).replace(".", () => decPoint) + "&#xA0;s";
+    return text.trim();
+}
+
+// Text for element content and attribute values of the generated markup.
+function escapeMarkup(text) {
+    return String(text)
+        .replace(/&/g, "&amp;")
+        .replace(/</g, "&lt;")
+        .replace(/>/g, "&gt;")
+        .replace(/"/g, "&quot;");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Visibility of tables, devices and quantities
+
+function setDisplay(elements, value) {
+    for (const element of elements)
+        element.style.display = value;
+}
+
+function elementsOfDevice(d) {
+    return document.querySelectorAll('[deviceId="' + d + '"]');
+}
+
+// Sets the column span of table cells and shows them, or hides them when the span is 0.
+function setSpan(elements, span) {
+    for (const element of elements) {
+        if ("colSpan" in element)
+            element.colSpan = span;
+        element.style.display = span === 0 ? "none" : "";
+    }
+}
+
+function hasClass(element, name) {
+    return element.classList.contains(name);
+}
+
+// Decides per device which of PD, voltage and RIV values are shown, hides devices that show
+// nothing and gives the quantity cells their column spans (four columns per device). Returns the
+// number of visible devices.
+function updateNum(showQGlobal, showVGlobal, showRGlobal, perChannelSettings) {
+    const info = typeof window !== "undefined" ? window.deviceInfo : undefined;
+    if (!info)
+        return 0;
+    const settings = perChannelSettings || {};
+
+    let numVisible = 0;
+    for (const d of Object.keys(info)) {
+        const devInfo = info[d];
+        const s = settings[d] || {};
+        const has = key => Object.prototype.hasOwnProperty.call(s, key);
+
+        let visible = has("visible") ? !!s.visible : true;
+        const [pdQ, pdQF] = pdQuantityToEnableFlag(devInfo, s.pdQuantity || "apparentCharge");
+        const [vQ, vQF] = vQuantityToEnableFlag(devInfo, s.vQuantity || "rmsVoltage");
+        const showQ = !!devInfo[pdQF] && (has("showQiec") ? !!s.showQiec : !!showQGlobal);
+        const showV = !!devInfo[vQF] && (has("showV") ? !!s.showV : !!showVGlobal);
+        const showR = !!devInfo.hasAnyRIV && (has("showRIV") ? !!s.showRIV : !!showRGlobal);
+        if (!showQ && !showV && !showR)
+            visible = false;
+        if (visible)
+            ++numVisible;
+
+        const elements = Array.from(elementsOfDevice(d));
+        setDisplay(elements, visible ? "" : "none");
+        if (!visible)
+            continue;
+
+        const qSpan = !showQ ? 0 : showV && showR ? 1 : !showV && !showR ? 4 : 2;
+        const rSpan = !showR ? 0 : showV && showQ ? 1 : !showV && !showQ ? 4 : 2;
+        const vUnit = !showQ && !showR ? 2 : 1;
+        const isDc = vQ === "dcVoltage";
+        const vSpan = !showV ? 0 : vUnit + (isDc ? vUnit : 0);
+
+        const pdCells = elements.filter(e => hasClass(e, "pd"));
+        setSpan(pdCells.filter(e => hasClass(e, pdQ)), qSpan);
+        setSpan(pdCells.filter(e => !hasClass(e, pdQ)), 0);
+        setSpan(elements.filter(e => hasClass(e, "riv")), rSpan);
+        const vCells = elements.filter(e => hasClass(e, "v"));
+        setSpan(vCells.filter(e => hasClass(e, vQ)), vSpan);
+        setSpan(vCells.filter(e => !hasClass(e, vQ)), 0);
+        // A DC voltage has no frequency column; its voltage column takes the room.
+        setSpan(elements.filter(e => hasClass(e, "fV")), isDc ? 0 : vSpan);
+    }
+    return numVisible;
+}
+
+// Shares the page width among the visible devices' screenshot columns.
+function redistributeTableWidth(numVisible) {
+    if (!(numVisible > 0))
+        return;
+    const width = 100 / numVisible + "%";
+    for (const element of document.getElementsByClassName("fixedWidth2"))
+        element.style.width = width;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Options
+
+function tableClasses() {
+    return ["headData", "configuration", "data", "screenshots", "assessment"];
+}
+
+function visibilityOptions() {
+    return [
+        ["showHeadData", "headData"],
+        ["showConfig", "configuration"],
+        ["showData", "data"],
+        ["showScreenshots", "screenshots"],
+        ["showAssessments", "assessment"],
+        ["showTimeDiagrams", "timeDiagrams"],
+        ["showQVDiagrams", "qvDiagrams"],
+        ["showPassFailAssessments", "passFailAssessment"],
+        ["showIncExtAssessments", "incExtAssessment"],
+        ["showIecCompliance", "iecCompliance"],
+        ["showIeeeCompliance", "ieeeCompliance"],
+    ];
+}
+
+function applyLogoOptions(options) {
+    const logo = document.getElementById("logo");
+    if (!logo)
+        return;
+    if (options.logoUrl !== undefined)
+        logo.src = options.logoUrl;
+    const placement = [
+        ["logoWidth", "width"],
+        ["logoTop", "top"],
+        ["logoLeft", "left"],
+        ["logoRight", "right"],
+        ["logoBottom", "bottom"],
+        ["logoTransform", "transform"],
+    ];
+    for (const [key, property] of placement) {
+        if (options[key] !== undefined)
+            logo.style[property] = options[key];
+    }
+}
+
+function applyBodyPadding(options) {
+    const body = document.getElementById("body");
+    if (!body)
+        return;
+    for (const property of ["paddingTop", "paddingBottom", "paddingLeft", "paddingRight"]) {
+        if (options[property] !== undefined)
+            body.style[property] = options[property];
+    }
+}
+
+// The print rule "body" inside "@media print" carries the font size of the PDF export.
+function applyPrintFontSize(size) {
+    if (size === undefined || size === null)
+        return;
+    for (const sheet of Array.from(document.styleSheets)) {
+        let rules;
+        try {
+            rules = sheet.cssRules;
+        } catch (error) {
+            continue; // a sheet whose rules may not be read
+        }
+        for (const rule of Array.from(rules)) {
+            if (rule.type !== 4)
+                continue;
+            const condition = rule.conditionText !== undefined ? rule.conditionText
+                                                                : rule.media.mediaText;
+            if (condition !== "print")
+                continue;
+            for (const inner of Array.from(rule.cssRules)) {
+                if (inner.selectorText === "body")
+                    inner.style.fontSize = size + "pt";
+            }
+        }
+    }
+}
+
+// Puts the five tables into the order of `order` and gives the table of contents the same order.
+function applyTableOrder(order) {
+    const body = document.getElementById("body");
+    if (!order || !body)
+        return;
+    const position = name => (order[name] === undefined || order[name] === null ? 0
+                                                                                : Number(order[name]));
+    const sorted = tableClasses().slice().sort((a, b) => position(a) - position(b));
+    for (const name of sorted) {
+        const table = body.querySelector("table." + name);
+        if (table)
+            body.appendChild(table);
+    }
+    for (const name of tableClasses()) {
+        for (const entry of document.querySelectorAll("#toc p." + name))
+            entry.style.order = position(name);
+    }
+}
+
+function applyOptions(options) {
+    options = options || {};
+    for (const [key, name] of visibilityOptions())
+        setDisplay(document.getElementsByClassName(name), options[key] ? "" : "none");
+
+    applyLogoOptions(options);
+    applyBodyPadding(options);
+    applyPrintFontSize(options.printFontSize);
+
+    window.lastOptions = options;
+
+    const numVisible = updateNum(options.showQIec, options.showV, options.showRIV,
+                                 options.perChannelSettings);
+    redistributeTableWidth(numVisible);
+
+    // Only a report page has devices and diagrams; the blank page keeps its root untouched.
+    if (window.deviceInfo)
+        document.documentElement.style.setProperty("--num-visible-channels", numVisible);
+    adjustDiagramLabels();
+
+    applyTableOrder(options.order);
+
+    return options.updateGeneratedHtml ? document.documentElement.outerHTML : "";
+}
+
+// ---------------------------------------------------------------------------------------------
+// Moving a device
+
+function sameDevice(attribute, dev) {
+    if (String(attribute) === String(dev))
+        return true;
+    const a = String(attribute).trim();
+    const b = String(dev).trim();
+    return a !== "" && b !== "" && Number(a) === Number(b);
+}
+
+// Moves the cells of device `dev` in every row to position `pos` among the other devices.
+function moveDeviceTo(dev, pos) {
+    let target = Math.trunc(Number(pos));
+    if (!(target >= 0))
+        target = 0;
+
+    for (const id of ["configuration", "data", "screenshots", "assessment"]) {
+        const table = document.getElementById(id);
+        if (!table)
+            continue;
+        for (const row of Array.from(table.rows)) {
+            const children = Array.from(row.children);
+            const moved = children.filter(child => child.hasAttribute("deviceId")
+                                                   && sameDevice(child.getAttribute("deviceId"), dev));
+            if (moved.length === 0)
+                continue;
+            for (const child of moved)
+                row.removeChild(child);
+
+            let count = target;
+            let previous = null;
+            let inserted = false;
+            for (const child of Array.from(row.children)) {
+                if (!child.hasAttribute("deviceId"))
+                    continue;
+                const current = child.getAttribute("deviceId");
+                if (previous !== null && current === previous)
+                    continue;
+                previous = current;
+                --count;
+                if (count === -1) {
+                    for (const m of moved)
+                        row.insertBefore(m, child);
+                    inserted = true;
+                    break;
+                }
+            }
+            // Beyond the last device (exactly past it, or a position further out): the end.
+            if (!inserted) {
+                for (const m of moved)
+                    row.appendChild(m);
+            }
+        }
+    }
+    return document.documentElement.outerHTML;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Diagrams
+
+function boxesIntersect(a, b) {
+    return !(a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y
+             || b.y + b.height <= a.y);
+}
+
+// Hides tick labels that overlap a later label of the same kind, places the axis captions beside
+// the plot and fits the view box around everything.
+function adjustDiagramLabels() {
+    for (const svg of document.querySelectorAll("svg.dia")) {
+        // A diagram that is not rendered has no boxes to measure; it is fitted once shown.
+        if (svg.getClientRects().length === 0)
+            continue;
+
+        for (const kind of ["timeLabel", "chargeLabel", "voltageLabel"]) {
+            const labels = Array.from(svg.querySelectorAll(".diaLabel." + kind)).reverse();
+            const accepted = [];
+            for (const label of labels) {
+                label.style.display = "initial";
+                const box = label.getBBox();
+                if (accepted.some(other => boxesIntersect(box, other)))
+                    label.style.display = "none";
+                else
+                    accepted.push(box);
+            }
+        }
+
+        const axisLabels = kind => Array.from(svg.querySelectorAll(".diaLabel." + kind));
+        const left = axisLabels("leftAxisLabel");
+        const right = axisLabels("rightAxisLabel");
+        const bottom = axisLabels("bottomAxisLabel");
+        setDisplay(left.concat(right, bottom), "none");
+        const bb = svg.getBBox();
+
+        for (const label of left) {
+            label.style.display = "initial";
+            label.setAttribute("y", bb.x - label.getBBox().height - 5);
+        }
+        for (const label of right) {
+            label.style.display = "initial";
+            label.setAttribute("y", -(bb.x + bb.width + label.getBBox().height + 5));
+        }
+        for (const label of bottom) {
+            label.style.display = "initial";
+            label.setAttribute("y", -bb.y + label.getBBox().height + 5);
+        }
+
+        const bb2 = svg.getBBox();
+        svg.setAttribute("viewBox", [bb2.x, bb2.y - 5, bb2.width, bb2.height + 5].join(" "));
+    }
+}
+
+function replaceDiagram(kindClass, svgText, devId) {
+    for (const svg of document.querySelectorAll("svg." + kindClass)) {
+        if (!sameDevice(svg.getAttribute("deviceId"), devId))
+            continue;
+        svg.outerHTML = svgText;
+        break;
+    }
+    adjustDiagramLabels();
+}
+
+function updateTimeDiagram(svg, devId) {
+    replaceDiagram("timeDia", svg, devId);
+}
+
+function updateQvDiagram(svg, devId) {
+    replaceDiagram("qvDia", svg, devId);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Paging of the measured values
+
+function rowsPerPage() {
+    return 100;
+}
+
+function textOption(options, key, fallback) {
+    return options && typeof options[key] === "string" ? options[key] : fallback;
+}
+
+function displayBody() {
+    return document.querySelector("tbody.dataValuesDisplay");
+}
+
+function setBusy(busy) {
+    const display = displayBody();
+    if (display)
+        display.style.opacity = busy ? 0.5 : 1;
+    document.documentElement.style.cursor = busy ? "progress" : "default";
+}
+
+// Asks the worker for the page that starts at `startRow`. A page number field that does not hold
+// a number (an emptied field) requests nothing, so the current page stays.
+function updateDataTable(startRow, fromPageEdit) {
+    if (isNaN(Number(startRow)))
+        return;
+    setBusy(true);
+    window.requestAnimationFrame(() => {
+        if (!window.worker) {
+            setBusy(false); // a report without measured values has no worker
+            return;
+        }
+        const options = window.lastOptions || {};
+        window.worker.postMessage({
+            startRow: Number(startRow),
+            prevStr: textOption(options, "previousString", "Previous"),
+            nextStr: textOption(options, "nextString", "Next"),
+            showingStr: textOption(options, "showingString", "Showing %1 to %2 of %3 entries."),
+            goToPage: textOption(options, "goToPage", "Go to page..."),
+            decimalPoint: textOption(options, "decimalPoint", "."),
+            perChannelSettings: options.perChannelSettings || {},
+            fromPageEdit: fromPageEdit === true,
+        });
+    });
+}
+
+// Applies a page built by the worker.
+function finishDataTableUpdate(content) {
+    window.requestAnimationFrame(() => {
+        const display = displayBody();
+        if (display)
+            display.innerHTML = content.tableContent;
+        const options = window.lastOptions;
+        if (options) {
+            redistributeTableWidth(updateNum(options.showQIec, options.showV, options.showRIV,
+                                             options.perChannelSettings));
+        }
+        const nav = document.getElementById("nav");
+        if (nav)
+            nav.innerHTML = content.navContent;
+        const goTo = document.getElementById("goToPage");
+        if (goTo && goTo.getAttribute("autofocus") === "autofocus")
+            goTo.focus();
+        window.requestAnimationFrame(() => {
+            setBusy(false);
+            if (window.resizer)
+                window.resizer();
+        });
+    });
+}
+
+function pagerControl(text, extraClass, targetRow) {
+    let markup = '<span class="clickable_text' + (extraClass ? " " + extraClass : "") + '"';
+    if (targetRow !== undefined)
+        markup += ' onclick="updateDataTable(' + targetRow + ')"';
+    return markup + ">" + escapeMarkup(text) + "</span>";
+}
+
+function pageNumberControl(page, currentPage) {
+    return page === currentPage ? pagerControl(page, "current")
+                                : pagerControl(page, "", (page - 1) * rowsPerPage());
+}
+
+function makePager(opt, n, startRow, currentPage, lastPage) {
+    const pageSize = rowsPerPage();
+    let fromPage = Math.max(2, currentPage - 2);
+    let toPage = Math.min(currentPage + 4, lastPage - 1, fromPage + 3);
+    if (toPage === lastPage - 1)
+        fromPage = Math.max(toPage - 3, 2);
+
+    const showing = String(opt.showingStr)
+                            .replace("%1", () => String(startRow + 1))
+                            .replace("%2", () => String(Math.min(startRow + pageSize, n)))
+                            .replace("%3", () => String(n));
+    let markup = '<div class="showingEntries">' + escapeMarkup(showing) + "</div>";
+    markup += '<div class="navRightAlign">';
+
+    markup += '<input id="goToPage" type="number" min="1" max="' + lastPage + '" placeholder="'
+              + escapeMarkup(opt.goToPage)
+              + '" onchange="updateDataTable((parseInt(this.value) - 1) * 100, true)"';
+    if (opt.fromPageEdit)
+        markup += ' autofocus="autofocus" value="' + currentPage + '"';
+    markup += "/>";
+
+    markup += startRow > 0 ? pagerControl(opt.prevStr, "", Math.max(0, startRow - pageSize))
+                           : pagerControl(opt.prevStr, "disabled");
+    markup += pageNumberControl(1, currentPage);
+    if (toPage > fromPage && fromPage !== 2) {
+        markup += pagerControl("...", "", (fromPage - 1) * pageSize);
+        fromPage += 1;
+    }
+    if (toPage < lastPage - 1)
+        toPage -= 1;
+    for (let page = fromPage; page <= toPage; ++page)
+        markup += pageNumberControl(page, currentPage);
+    if (toPage < lastPage - 1)
+        markup += pagerControl("...", "", toPage * pageSize);
+    markup += pageNumberControl(lastPage, currentPage);
+    markup += startRow + pageSize < n
+                      ? pagerControl(opt.nextStr, "", Math.min(startRow + pageSize, n - 1))
+                      : pagerControl(opt.nextStr, "disabled");
+
+    return markup + "</div>";
+}
+
+// The twelve value cells of a device, in column order: [classes, row key, unit].
+function valueColumns() {
+    return [
+        ["pd apparentCharge", "apparentCharge", "C"],
+        ["pd peakCharge", "peakCharge", "C"],
+        ["pd averageCharge", "averageCharge", "C"],
+        ["pd apparentAverageCharge", "apparentAverageCharge", "C"],
+        ["pd minimumCharge", "minimumCharge", "C"],
+        ["pd pdPeakVoltage", "pdPeakVoltage", "V"],
+        ["pd pdAverageVoltage", "pdAverageVoltage", "V"],
+        ["riv", "quasiPeakFilterValue", "V"],
+        ["v rmsVoltage", "rmsVoltage", "V"],
+        ["v peakVoltage", "peakVoltage", "V"],
+        ["v dcVoltage", "dcVoltage", "V"],
+        ["fV", "voltageFrequency", "Hz"],
+    ];
+}
+
+function makeRows(opt, rows, info, startRow, endRow) {
+    const settings = opt.perChannelSettings || {};
+    const decimalPoint = opt.decimalPoint;
+    const columns = valueColumns();
+    const devices = Object.keys(info);
+    const parts = [];
+
+    for (let r = startRow; r < endRow; ++r) {
+        const row = rows[r];
+        parts.push('<tr><td><div class="hoverable">+&#xA0;',
+                   prettyPrintTime(row.timestamp, decimalPoint), "</div></td>");
+        for (const d of devices) {
+            const values = row.value ? row.value[d] : undefined;
+            if (!values) {
+                parts.push('<td colspan="4" deviceId="', d, '"/>');
+                continue;
+            }
+            const devInfo = info[d];
+            const vQuantity = (settings[d] && settings[d].vQuantity) || "rmsVoltage";
+            const hasRiv = !!devInfo.hasAnyRIV;
+            const hasV = !!devInfo[vQuantityToEnableFlag(devInfo, vQuantity)[1]];
+            const pdSpan = hasRiv && hasV ? 1 : !hasRiv && !hasV ? 4 : 2;
+            const rivSpan = !hasRiv ? 0 : hasV ? 1 : 2;
+            const vSpan = hasV ? 1 : 0;
+
+            for (const [classes, key, unit] of columns) {
+                const span = classes.startsWith("pd ") ? pdSpan : classes === "riv" ? rivSpan : vSpan;
+                let value = values[key];
+                if (value === undefined || value === 0)
+                    value = NaN;
+                parts.push('<td class="', classes, '" deviceId="', d, '" colspan="', span,
+                           '"><div class="hoverable">', prettyPrint(value, unit, decimalPoint),
+                           "</div></td>");
+            }
+        }
+        parts.push("</tr>");
+    }
+    return parts.join("");
+}
+
+// Runs in the worker: the rows of one page and the pager, as markup.
+function makeDataTable(opt) {
+    const rows = self.dataTable || [];
+    const info = self.deviceInfo || {};
+    const pageSize = rowsPerPage();
+    const n = rows.length;
+
+    const lastPage = Math.floor((n - 1) / pageSize) + 1;
+    let requested = Number(opt.startRow);
+    if (isNaN(requested))
+        requested = 0;
+    const startRow = Math.max(0, Math.min(requested, Math.max(0, (lastPage - 1) * pageSize)));
+    const currentPage = Math.floor(startRow / pageSize) + 1;
+
+    const options = Object.assign({
+        prevStr: "Previous",
+        nextStr: "Next",
+        showingStr: "Showing %1 to %2 of %3 entries.",
+        goToPage: "Go to page...",
+        decimalPoint: ".",
+        perChannelSettings: {},
+        fromPageEdit: false,
+    }, opt);
+
+    return {
+        tableContent: makeRows(options, rows, info, startRow, Math.min(startRow + pageSize, n)),
+        navContent: n > pageSize ? makePager(options, n, startRow, currentPage, lastPage) : "",
+    };
+}
