@@ -40,10 +40,6 @@ void ReportSchemeHandler::setReportDevice(QIODevice *device)
         qCDebug(lcDelivery) << "freeing a report device that no request took";
         m_reportDevice->deleteLater();
     }
-    if (device) {
-        connect(device, &QIODevice::aboutToClose, device, &QObject::deleteLater,
-                Qt::UniqueConnection);
-    }
     m_reportDevice = device;
     m_reportDeviceRequested = false;
 }
@@ -72,7 +68,9 @@ void ReportSchemeHandler::requestStarted(QWebEngineUrlRequestJob *job)
             return;
         }
         m_reportDeviceRequested = true;
-        job->reply(QByteArrayLiteral("application/xhtml+xml"), m_reportDevice.data());
+        QIODevice *device = m_reportDevice.data();
+        deleteWithJob(job, device);
+        job->reply(QByteArrayLiteral("application/xhtml+xml"), device);
         return;
     }
 
@@ -82,6 +80,14 @@ void ReportSchemeHandler::requestStarted(QWebEngineUrlRequestJob *job)
         return;
     }
     replyWithResource(job, resourceName);
+}
+
+void ReportSchemeHandler::deleteWithJob(QWebEngineUrlRequestJob *job, QIODevice *device)
+{
+    // The web engine reads and closes the device on a thread of its own while the job exists;
+    // deleting the device when it is closed would race with that close. The job is destroyed on
+    // this thread once the engine is done with the device.
+    connect(job, &QObject::destroyed, device, &QObject::deleteLater);
 }
 
 void ReportSchemeHandler::replyWithResource(QWebEngineUrlRequestJob *job,
@@ -96,8 +102,7 @@ void ReportSchemeHandler::replyWithResource(QWebEngineUrlRequestJob *job,
     auto *buffer = new QBuffer;
     buffer->setData(file.readAll());
     const QMimeType mimeType = m_mimeDatabase.mimeTypeForFileNameAndData(resourceName, buffer);
-    // The type detection opens and closes the buffer; connect only afterwards.
-    connect(buffer, &QIODevice::aboutToClose, buffer, &QObject::deleteLater);
+    deleteWithJob(job, buffer);
     buffer->open(QIODevice::ReadOnly);
     job->reply(mimeType.name().toUtf8(), buffer);
 }

@@ -35,6 +35,7 @@ public:
     static QString resourceNameForPath(const QString &decodedPath);
 
 private:
+    static void deleteWithJob(QWebEngineUrlRequestJob *job, QIODevice *device);
     void replyWithResource(QWebEngineUrlRequestJob *job, const QString &resourceName);
 
     QPointer<QIODevice> m_reportDevice;
