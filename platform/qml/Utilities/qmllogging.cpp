@@ -1,0 +1,4 @@
+// Logging category of the theme, utility and variable QML modules.
+#include "qmllogging.h"
+
+Q_LOGGING_CATEGORY(lcUi, "quillmere.ui", QtWarningMsg)
