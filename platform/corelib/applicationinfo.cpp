@@ -20,4 +20,11 @@ QString ApplicationInfo::getSettingsPath() const
     return path;
 }
 
+template<>
+ApplicationInfo &Singleton<ApplicationInfo>::instance()
+{
+    static ApplicationInfo object;
+    return object;
+}
+
 } // namespace korvane::utilities

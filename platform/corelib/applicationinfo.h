@@ -19,4 +19,7 @@ private:
     ApplicationInfo() = default;
 };
 
+template<>
+KORVANE_CORELIB_EXPORT ApplicationInfo &Singleton<ApplicationInfo>::instance();
+
 } // namespace korvane::utilities

@@ -170,4 +170,11 @@ void TranslationManager::removeInstalledTranslators()
     m_translators.clear();
 }
 
+template<>
+TranslationManager &Singleton<TranslationManager>::instance()
+{
+    static TranslationManager object;
+    return object;
+}
+
 } // namespace korvane::utilities

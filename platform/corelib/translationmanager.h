@@ -67,4 +67,9 @@ private:
     QList<QTranslator *> m_translators;
 };
 
+// One instance for the whole process: defined inside the core library, so executables and
+// plug-ins that each instantiate the template still share it.
+template<>
+KORVANE_CORELIB_EXPORT TranslationManager &Singleton<TranslationManager>::instance();
+
 } // namespace korvane::utilities
