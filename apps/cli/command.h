@@ -18,6 +18,8 @@ struct Command
     QString synopsis;
     QString description;
     Application application = Application::Core;
+    /// Runs before the application object is created (web-engine set-up, for example).
+    void (*prepareApplication)() = nullptr;
     QList<QCommandLineOption> options;
     /// Checks the parsed options; returns a usage message, or an empty text when they are fine.
     QString (*validate)(const QCommandLineParser &parser) = nullptr;

@@ -64,6 +64,8 @@ int main(int argc, char *argv[])
     }
 
     const Command &command = *commandLine.command();
+    if (command.prepareApplication)
+        command.prepareApplication();
     const std::unique_ptr<QCoreApplication> application
         = createApplication(command.application, argc, argv);
     QCoreApplication::setApplicationName(CommandLine::programName());

@@ -4,6 +4,7 @@
 // through the web engine, for example) says so with Command::Application::Gui.
 #include "command.h"
 #include "convertersession.h"
+#include "pdfcommand.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -274,6 +275,8 @@ QVector<Command> makeCommands()
     diagrams.validate = validateDiagrams;
     diagrams.run = runDiagrams;
     all << diagrams;
+
+    all << pdfCommand();
 
     return all;
 }

@@ -1,0 +1,6 @@
+// Logging category of the command-line tool.
+#pragma once
+
+#include <QLoggingCategory>
+
+Q_DECLARE_LOGGING_CATEGORY(lcCli)
