@@ -14,7 +14,13 @@
 
 ReportSchemeHandler::ReportSchemeHandler(QObject *parent) : QWebEngineUrlSchemeHandler(parent) { }
 
-ReportSchemeHandler::~ReportSchemeHandler() = default;
+ReportSchemeHandler::~ReportSchemeHandler()
+{
+    // A device no request took has no job to delete it. Deferred, because the converter may
+    // still be writing into it while its owner shuts down.
+    if (m_reportDevice && !m_reportDeviceRequested)
+        m_reportDevice->deleteLater();
+}
 
 QByteArray ReportSchemeHandler::schemeName()
 {
