@@ -65,7 +65,7 @@ void ReportConverter::Handler::writeAssessmentTable()
     QTextStream &out = *m_out;
     out << QStringLiteral("<table id=\"assessment\" class=\"assessment\"><caption><span>%1</span>"
                           "</caption><thead><tr><th scope=\"col\" class=\"timeHeader\"/>")
-               .arg(trc("Assessment"));
+               .arg(trc(QT_TRANSLATE_NOOP("ReportConverter", "Assessment")));
     for (const auto &[id, device] : m_devices)
         out << QStringLiteral("<th class=\"absAnchor twoEm\" scope=\"col\" deviceId=\"%1\"><div "
                               "class=\"hoverable bottomLeft\">%2</div><span class=\"topRight "
@@ -77,7 +77,7 @@ void ReportConverter::Handler::writeAssessmentTable()
     const QString apparentCharge = QStringLiteral("apparentCharge");
     out << QStringLiteral("</tr></thead><tbody><tr id=\"timeDiagrams\" class=\"timeDiagrams\"><th "
                           "class=\"timeHeader\" scope=\"row\"><span>%1</span></th>")
-               .arg(trc("PD(t)<br />V<sub></sub>(t)"));
+               .arg(trc(QT_TRANSLATE_NOOP("ReportConverter", "PD(t)<br />V<sub></sub>(t)")));
     for (const auto &[id, device] : m_devices) {
         if (device.hasAnyQIec || device.hasAnyV) {
             out << QStringLiteral("<td deviceId=\"%1\">").arg(id);
@@ -90,7 +90,7 @@ void ReportConverter::Handler::writeAssessmentTable()
     out << QStringLiteral(
                "</tr><tr id=\"qvDiagrams\" class=\"qvDiagrams\"><th class=\"timeHeader\" "
                "scope=\"row\"><span>%1</span></th>")
-               .arg(trc("PD(V)"));
+               .arg(trc(QT_TRANSLATE_NOOP("ReportConverter", "PD(V)")));
     for (const auto &[id, device] : m_devices) {
         if (device.hasAnyQIec && device.hasAnyV) {
             out << QStringLiteral("<td deviceId=\"%1\">").arg(id);
@@ -106,7 +106,8 @@ void ReportConverter::Handler::writeAssessmentTable()
     if (!m_passFailThresholds.empty()) {
         out << QStringLiteral("<tr id=\"passFailAssessment\" class=\"passFailAssessment\"><th/><th "
                               "class=\"interlopedHeader\" colspan=\"%1\"><span>%2</span></th></tr>")
-                   .arg(channelCount, trc("Pass/Fail assessments"));
+                   .arg(channelCount,
+                        trc(QT_TRANSLATE_NOOP("ReportConverter", "Pass/Fail assessments")));
         if (m_hasSettingsWithoutMvMode)
             writePassFailRows(false);
         if (m_hasSettingsWithMvMode)
@@ -115,7 +116,8 @@ void ReportConverter::Handler::writeAssessmentTable()
     if (!m_incExtThresholds.empty()) {
         out << QStringLiteral("<tr id=\"incExtAssessment\" class=\"incExtAssessment\"><th/><th "
                               "class=\"interlopedHeader\" colspan=\"%1\"><span>%2</span></th></tr>")
-                   .arg(channelCount, trc("Inception/Extinction voltages"));
+                   .arg(channelCount,
+                        trc(QT_TRANSLATE_NOOP("ReportConverter", "Inception/Extinction voltages")));
         if (m_hasSettingsWithoutMvMode)
             writeIncExtRows(false);
         if (m_hasSettingsWithMvMode)
@@ -143,11 +145,12 @@ void ReportConverter::Handler::writePassFailRows(bool millivolt)
         out << QStringLiteral("<tr class=\"passFailAssessment\"><th class=\"timeHeader\" "
                               "scope=\"row\"><div>%1<br/><span class=\"chargeThreshold\">%2</span>"
                               "</div>")
-                   .arg(trc("PD Threshold:"), thresholdFormatter->format(QVariant(threshold)));
+                   .arg(trc(QT_TRANSLATE_NOOP("ReportConverter", "PD Threshold:")),
+                        thresholdFormatter->format(QVariant(threshold)));
         if (thresholds.voltageThreshold != 0
             && thresholds.voltageThreshold != quillmere::thresholdNotSet)
             out << QStringLiteral("<div>%1<br/><span class=\"voltageThreshold\">%2</span></div>")
-                       .arg(trc("Voltage Threshold:"),
+                       .arg(trc(QT_TRANSLATE_NOOP("ReportConverter", "Voltage Threshold:")),
                             voltageFormatter->format(QVariant(thresholds.voltageThreshold)));
         out << QLatin1String("</th>");
 
@@ -167,12 +170,12 @@ void ReportConverter::Handler::writePassFailRows(bool millivolt)
             QString text;
             if (result == QLatin1String("fail")) {
                 cssClass = QLatin1String("passFailTestFail");
-                text = trc("FAIL");
+                text = trc(QT_TRANSLATE_NOOP("ReportConverter", "FAIL"));
             } else if (result == QLatin1String("pass")) {
                 cssClass = QLatin1String("passFailTestPass");
-                text = trc("PASS");
+                text = trc(QT_TRANSLATE_NOOP("ReportConverter", "PASS"));
             } else {
-                text = trc("Not evaluated");
+                text = trc(QT_TRANSLATE_NOOP("ReportConverter", "Not evaluated"));
             }
             out << QStringLiteral("<td class=\"passFailCell\" deviceId=\"%1\"><span class=\"%2\">%3"
                                   "</span></td>")
@@ -188,8 +191,8 @@ void ReportConverter::Handler::writeIncExtRows(bool millivolt)
     const auto thresholdFormatter
         = makeReportFormatter(millivolt ? quantities::Voltage : quantities::Charge, 0, 4, 3);
     const auto voltageFormatter = makeReportFormatter(quantities::Voltage, 0, 4, 3);
-    const QString unknown = trc("--");
-    const QString separator = trc("/");
+    const QString unknown = trc(QT_TRANSLATE_NOOP("ReportConverter", "--"));
+    const QString separator = trc(QT_TRANSLATE_NOOP("ReportConverter", "/"));
     const auto voltageText = [&](double v) {
         return std::isfinite(v) ? voltageFormatter->format(QVariant(v)) : unknown;
     };
@@ -209,7 +212,8 @@ void ReportConverter::Handler::writeIncExtRows(bool millivolt)
             = QStringLiteral("<tr class=\"incExtAssessment\"><th class=\"timeHeader\" "
                              "scope=\"row\"><div>%1<br/><span class=\"chargeThreshold\">%2"
                              "</span></div>")
-                  .arg(trc("PD Threshold:"), thresholdFormatter->format(QVariant(threshold)));
+                  .arg(trc(QT_TRANSLATE_NOOP("ReportConverter", "PD Threshold:")),
+                       thresholdFormatter->format(QVariant(threshold)));
 
         // Lock-in voltage -> channel -> result; -1 collects the results without lock-in voltage.
         std::map<double, std::map<int, IncExtResult>> groups;
@@ -257,7 +261,7 @@ void ReportConverter::Handler::writeIncExtRows(bool millivolt)
             if (lockInVoltage != -1)
                 out << QStringLiteral("<div>%1<br/><span class=\"voltageThreshold\">%2</span>"
                                       "</div>")
-                           .arg(trc("Lock-in voltage:"),
+                           .arg(trc(QT_TRANSLATE_NOOP("ReportConverter", "Lock-in voltage:")),
                                 voltageFormatter->format(QVariant(lockInVoltage)));
             out << QLatin1String("</th>");
             for (const auto &entry : m_devices) {
