@@ -337,6 +337,11 @@ function applyOptions(options) {
 
     applyTableOrder(options.order);
 
+    // The first page may have been built before any options arrived (the page requests it on
+    // load): build the shown page again so its texts, decimal point and quantities follow.
+    if (window.worker)
+        updateDataTable(window.currentStartRow || 0);
+
     return options.updateGeneratedHtml ? document.documentElement.outerHTML : "";
 }
 
@@ -497,6 +502,7 @@ function setBusy(busy) {
 function updateDataTable(startRow, fromPageEdit) {
     if (isNaN(Number(startRow)))
         return;
+    window.currentStartRow = Number(startRow);
     setBusy(true);
     window.requestAnimationFrame(() => {
         if (!window.worker) {
