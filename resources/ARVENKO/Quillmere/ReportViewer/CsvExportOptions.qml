@@ -1,0 +1,178 @@
+// Options of the CSV export: destination folder, quoting, separator, decimal point and whether
+// the settings are written too. Edits the view models directly.
+import QtQuick 2.9
+import QtQuick.Layouts 1.3
+import QtQuick.Dialogs 1.2
+import ARVENKO.Themes 1.0
+import ARVENKO.Utilities 1.0
+import ARVENKO.Variables 1.0
+
+GridLayout {
+    id: root
+
+    property var theme
+    property var vm: null
+
+    readonly property var optionsVM: vm ? vm.optionsVM : null
+
+    columns: 2
+    rowSpacing: 0.5 * FontHelper.stdSize
+    columnSpacing: 0.5 * FontHelper.stdSize
+
+    FormLabel {
+        text: qsTr("Destination folder") + TranslationManager.enableRetranslation
+    }
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: 0.5 * FontHelper.stdSize
+
+        ARVENKOThemedTextField {
+            id: csvFolderEdit
+            objectName: "csvFolderEdit"
+            Layout.minimumWidth: 20 * FontHelper.stdSize
+            Layout.fillWidth: true
+            theme: root.theme
+            text: root.vm ? root.vm.prettyPrintUrl(root.vm.csvFolder) : ""
+            onEditingFinished: {
+                if (root.vm)
+                    root.vm.csvFolder = root.vm.urlFromString(text);
+            }
+        }
+        Item {
+            Layout.fillWidth: true
+        }
+        ARVENKOThemedButton {
+            id: csvPickFolderButton
+            objectName: "csvPickFolderButton"
+            theme: root.theme
+            text: qsTr("Choose folder...") + TranslationManager.enableRetranslation
+            enabled: !pickCsvFolder.visible
+            onClicked: pickCsvFolder.open()
+        }
+    }
+    FileDialog {
+        id: pickCsvFolder
+        title: qsTr("Select folder to save CSV file to") + TranslationManager.enableRetranslation
+        selectFolder: true
+        selectExisting: true
+        folder: root.vm ? root.vm.csvFolder : ""
+        onAccepted: {
+            if (root.vm)
+                root.vm.csvFolder = fileUrl.toString() !== "" ? fileUrl : folder;
+        }
+    }
+
+    ARVENKOThemedCheckBox {
+        id: csvQuoteStringsCheckBox
+        objectName: "csvQuoteStringsCheckBox"
+        Layout.columnSpan: 2
+        theme: root.theme
+        textFormat: Text.PlainText
+        text: qsTr("Quote strings") + TranslationManager.enableRetranslation
+        onClicked: {
+            if (root.optionsVM)
+                root.optionsVM.csvQuoteStrings = checked;
+        }
+    }
+    Binding {
+        target: csvQuoteStringsCheckBox
+        property: "checked"
+        value: !!root.optionsVM && root.optionsVM.csvQuoteStrings
+    }
+
+    FormLabel {
+        text: qsTr("Column separator character") + TranslationManager.enableRetranslation
+    }
+    ARVENKOThemedComboBox {
+        id: sepCharBox
+        // A new model resets the index; show the stored one again afterwards.
+        function showStoredIndex() {
+            currentIndex = root.optionsVM ? indexOfSeparator(root.optionsVM.csvSeparatorChar) : -1;
+        }
+        onModelChanged: Qt.callLater(showStoredIndex)
+        onCountChanged: Qt.callLater(showStoredIndex)
+        objectName: "sepCharBox"
+        Layout.fillWidth: true
+        theme: root.theme
+        textRole: "text"
+        model: ListModel {
+            id: separators
+            ListElement { sepChar: "\t"; text: QT_TR_NOOP("⭾\t(tab)") }
+            ListElement { sepChar: ";"; text: QT_TR_NOOP(";\t(semicolon)") }
+            ListElement { sepChar: ","; text: QT_TR_NOOP(",\t(comma)") }
+            ListElement { sepChar: "|"; text: QT_TR_NOOP("|\t(pipe)") }
+            ListElement { sepChar: "~"; text: QT_TR_NOOP("~\t(tilde)") }
+            ListElement { sepChar: "^"; text: QT_TR_NOOP("^\t(caret)") }
+        }
+        onActivated: {
+            if (root.optionsVM && index >= 0)
+                root.optionsVM.csvSeparatorChar = separators.get(index).sepChar;
+        }
+
+        function indexOfSeparator(sepChar) {
+            for (var i = 0; i < separators.count; ++i) {
+                if (separators.get(i).sepChar === sepChar)
+                    return i;
+            }
+            return -1;
+        }
+    }
+    Binding {
+        target: sepCharBox
+        property: "currentIndex"
+        value: root.optionsVM ? sepCharBox.indexOfSeparator(root.optionsVM.csvSeparatorChar) : -1
+    }
+
+    FormLabel {
+        text: qsTr("Decimal point character") + TranslationManager.enableRetranslation
+    }
+    ARVENKOThemedComboBox {
+        id: decPointBox
+        // A new model resets the index; show the stored one again afterwards.
+        function showStoredIndex() {
+            currentIndex = root.optionsVM ? indexOfDecimalPoint(root.optionsVM.csvDecimalPointChar) : -1;
+        }
+        onModelChanged: Qt.callLater(showStoredIndex)
+        onCountChanged: Qt.callLater(showStoredIndex)
+        objectName: "decPointBox"
+        Layout.fillWidth: true
+        theme: root.theme
+        model: ["." + qsTr("\t(period)") + TranslationManager.enableRetranslation,
+                "," + qsTr("\t(comma)") + TranslationManager.enableRetranslation]
+        onActivated: {
+            if (root.optionsVM && index >= 0)
+                root.optionsVM.csvDecimalPointChar = model[index].charAt(0);
+        }
+
+        function indexOfDecimalPoint(decimalPoint) {
+            for (var i = 0; i < model.length; ++i) {
+                if (decimalPoint !== "" && model[i].indexOf(decimalPoint) === 0)
+                    return i;
+            }
+            return -1;
+        }
+    }
+    Binding {
+        target: decPointBox
+        property: "currentIndex"
+        value: root.optionsVM ? decPointBox.indexOfDecimalPoint(root.optionsVM.csvDecimalPointChar) : -1
+    }
+
+    ARVENKOThemedCheckBox {
+        id: csvIncludeSettingsCheckBox
+        objectName: "csvIncludeSettingsCheckBox"
+        Layout.columnSpan: 2
+        theme: root.theme
+        textFormat: Text.PlainText
+        text: qsTr("Include settings in CSV file") + TranslationManager.enableRetranslation
+        onClicked: {
+            if (root.optionsVM)
+                root.optionsVM.csvIncludeSettings = checked;
+        }
+    }
+    Binding {
+        target: csvIncludeSettingsCheckBox
+        property: "checked"
+        value: !!root.optionsVM && root.optionsVM.csvIncludeSettings
+    }
+}

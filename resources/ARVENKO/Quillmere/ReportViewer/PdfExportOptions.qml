@@ -1,0 +1,136 @@
+// Options of the PDF export: destination folder, page size, orientation and print font size.
+// Edits the view models directly.
+import QtQuick 2.9
+import QtQuick.Layouts 1.3
+import QtQuick.Dialogs 1.2
+import ARVENKO.Themes 1.0
+import ARVENKO.Utilities 1.0
+import ARVENKO.Variables 1.0
+
+GridLayout {
+    id: root
+
+    property var theme
+    property var vm: null
+
+    readonly property var optionsVM: vm ? vm.optionsVM : null
+
+    columns: 2
+    rowSpacing: 0.5 * FontHelper.stdSize
+    columnSpacing: 0.5 * FontHelper.stdSize
+
+    FormLabel {
+        text: qsTr("Destination folder") + TranslationManager.enableRetranslation
+    }
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: 0.5 * FontHelper.stdSize
+
+        ARVENKOThemedTextField {
+            id: pdfFolderEdit
+            objectName: "pdfFolderEdit"
+            Layout.minimumWidth: 20 * FontHelper.stdSize
+            Layout.fillWidth: true
+            theme: root.theme
+            text: root.vm ? root.vm.prettyPrintUrl(root.vm.pdfFolder) : ""
+            onEditingFinished: {
+                if (root.vm)
+                    root.vm.pdfFolder = root.vm.urlFromString(text);
+            }
+        }
+        Item {
+            Layout.fillWidth: true
+        }
+        ARVENKOThemedButton {
+            id: pdfPickFolderButton
+            objectName: "pdfPickFolderButton"
+            theme: root.theme
+            text: qsTr("Choose folder...") + TranslationManager.enableRetranslation
+            enabled: !pickPdfFolder.visible
+            onClicked: pickPdfFolder.open()
+        }
+    }
+    FileDialog {
+        id: pickPdfFolder
+        title: qsTr("Select folder to save PDF file to") + TranslationManager.enableRetranslation
+        selectFolder: true
+        selectExisting: true
+        folder: root.vm ? root.vm.pdfFolder : ""
+        onAccepted: {
+            if (root.vm)
+                root.vm.pdfFolder = fileUrl.toString() !== "" ? fileUrl : folder;
+        }
+    }
+
+    FormLabel {
+        text: qsTr("Page Size") + TranslationManager.enableRetranslation
+    }
+    ARVENKOThemedComboBox {
+        id: pageSizeBox
+        // A new model resets the index; show the stored one again afterwards.
+        function showStoredIndex() {
+            currentIndex = root.optionsVM ? root.optionsVM.pdfPageSizeIdx : -1;
+        }
+        onModelChanged: Qt.callLater(showStoredIndex)
+        onCountChanged: Qt.callLater(showStoredIndex)
+        objectName: "pageSizeBox"
+        Layout.fillWidth: true
+        theme: root.theme
+        model: root.optionsVM ? root.optionsVM.pdfPageSizes : []
+        onActivated: {
+            if (root.optionsVM && index >= 0)
+                root.optionsVM.pdfPageSizeIdx = index;
+        }
+    }
+    Binding {
+        target: pageSizeBox
+        property: "currentIndex"
+        value: root.optionsVM ? root.optionsVM.pdfPageSizeIdx : -1
+    }
+
+    FormLabel {
+        text: qsTr("Orientation") + TranslationManager.enableRetranslation
+    }
+    ARVENKOThemedComboBox {
+        id: orientationBox
+        // A new model resets the index; show the stored one again afterwards.
+        function showStoredIndex() {
+            currentIndex = root.optionsVM ? root.optionsVM.pdfPageOrientationIdx : -1;
+        }
+        onModelChanged: Qt.callLater(showStoredIndex)
+        onCountChanged: Qt.callLater(showStoredIndex)
+        objectName: "orientationBox"
+        Layout.fillWidth: true
+        theme: root.theme
+        model: root.optionsVM ? root.optionsVM.pdfPageOrientations : []
+        onActivated: {
+            if (root.optionsVM && index >= 0)
+                root.optionsVM.pdfPageOrientationIdx = index;
+        }
+    }
+    Binding {
+        target: orientationBox
+        property: "currentIndex"
+        value: root.optionsVM ? root.optionsVM.pdfPageOrientationIdx : -1
+    }
+
+    FormLabel {
+        text: qsTr("Font size") + TranslationManager.enableRetranslation
+    }
+    ValueEdit {
+        id: pdfFontSizeEdit
+        objectName: "pdfFontSizeEdit"
+        Layout.fillWidth: true
+        theme: root.theme
+        quantity: QuantityManager.quantity("Points")
+        formatterSignificantDigits: 3
+        minValue: 0.1
+        maxValue: 100
+        decadeChange: false
+        value: root.optionsVM ? root.optionsVM.pdfPointSize : NaN
+        onValueWasEdited: {
+            if (root.optionsVM)
+                root.optionsVM.pdfPointSize = Math.min(100, Math.max(0.1, value));
+        }
+    }
+}

@@ -1,0 +1,831 @@
+// The report window: command buttons, export status messages, the report page with its scroll
+// bar, the progress overlay shown while a report is generated, and the dialogs for loading,
+// options and exports. The view model exists only while the window is visible.
+import QtQuick 2.9
+import QtQuick.Window 2.0
+import QtQuick.Layouts 1.3
+import QtQuick.Dialogs 1.2
+import QtWebEngine 1.10
+import QtGraphicalEffects 1.0
+import ARVENKO.Themes 1.0
+import ARVENKO.Utilities 1.0
+import ARVENKO.Variables 1.0
+import ARVENKO.Quillmere.ReportViewer 1.0
+
+ARVENKOThemedWindow {
+    id: root
+
+    property alias viewModel: viewModelLoader.item
+    property alias viewModelLoader: viewModelLoader
+    property alias loadFileDlg: loadReportFileDlg
+    property alias generatedHtml: webView.generatedHtml
+
+    // Loads the report at the URL file; a file that cannot be loaded is named in a dialog.
+    function loadFile(file) {
+        if (!viewModel)
+            return;
+        viewModel.setReportFile(file);
+        if (!viewModel.loadReportFile()) {
+            fileCouldNotBeLoadedDialog.file = file;
+            fileCouldNotBeLoadedDialog.open();
+        }
+    }
+
+    // Fills %1, %2, ... of template in one pass, so that a value containing "%n" stays as it is.
+    function fillTemplate(template, values) {
+        return template.replace(/%(\d+)/g, function (match, number) {
+            var i = parseInt(number, 10) - 1;
+            return i >= 0 && i < values.length ? String(values[i]) : match;
+        });
+    }
+
+    function prettyFileName(url) {
+        return viewModel ? viewModel.prettyPrintUrl(url) : String(url);
+    }
+
+    // Enabled state of the PDF button outside an export; also restored after one.
+    function pdfExportPossible() {
+        return !!viewModel && viewModel.reportFileLoaded && !viewModel.reportBeingGenerated
+                && !webView.loading;
+    }
+
+    // Asks whether fileUrl may be overwritten, above dialog. The two answers belong to this one
+    // request: whichever is given, neither stays connected to the question afterwards.
+    function askOverwrite(dialog, fileUrl, onYes, onNo) {
+        var yes, no;
+        var detach = function () {
+            fileExistsWarning.accepted.disconnect(yes);
+            fileExistsWarning.rejected.disconnect(no);
+        };
+        yes = function () {
+            detach();
+            onYes();
+        };
+        no = function () {
+            detach();
+            onNo();
+        };
+        fileExistsWarning.parent = dialog;
+        fileExistsWarning.fileUrl = fileUrl;
+        fileExistsWarning.accepted.connect(yes);
+        fileExistsWarning.rejected.connect(no);
+        fileExistsWarning.open();
+    }
+
+    function exportPdf() {
+        pdfMessage.success = true;
+        pdfMessage.showing = true;
+        webView.printToPdf(viewModel.pdfFileName, viewModel.optionsVM.pdfPageSize,
+                           viewModel.optionsVM.pdfPageOrientation);
+        pdfOptionsWindow.close();
+    }
+
+    function exportCsv() {
+        viewModel.exportAsCsv();
+        csvOptionsWindow.close();
+    }
+
+    // Ends one page operation of the counter webViewReady.
+    function endPageOperation() {
+        webView.webViewReady = Math.max(0, webView.webViewReady - 1);
+    }
+
+    function updateDiagram(functionName, svg, deviceId) {
+        webView.webViewReady += 1;
+        // The diagram travels inside a template string: keep its text literal there.
+        var literal = String(svg).replace(/\\/g, "\\\\").replace(/`/g, "\\`")
+                .replace(/\$\{/g, "\\${");
+        webView.runJavaScript(functionName + "(`" + literal + "`, " + Number(deviceId) + ")",
+                              function () { root.endPageOperation(); });
+    }
+
+    function applyOptionsAfterLoad() {
+        if (!viewModel) {
+            endPageOperation();
+            return;
+        }
+        webView.runJavaScript("applyOptions(%1)".arg(viewModel.optionsVM.options), function (genHtml) {
+            webView.generatedHtml = genHtml === undefined ? "" : genHtml;
+            webView.runJavaScript("document.title", function () {
+                webView.zoomFactor = Qt.binding(function () {
+                    return viewModel ? viewModel.zoomFactor : 1;
+                });
+                root.endPageOperation();
+            });
+        });
+    }
+
+    function changeZoom(delta) {
+        if (viewModel)
+            viewModel.zoomFactor = viewModel.zoomFactor + delta;
+    }
+
+    theme: ARVENKOThemes.themeA
+    visible: true
+    title: qsTr("Report Viewer for ARVENKO TERVO Suite") + TranslationManager.enableRetranslation
+           + (viewModel && viewModel.reportFileLoaded
+              ? " - <i>%1</i>".arg(viewModel.prettyPrintUrl(viewModel.reportFile)) : "")
+    fontFamily: FontHelper.defaultFont.family
+    stdSize: FontHelper.stdSize
+    defaultWindowDesktopWidthFactor: 0.6
+    defaultWindowDesktopHeightFactor: 0.6
+    customWindowControls: LanguageSelection {
+        theme: ARVENKOThemes.themeA
+        backgroundColor: root.backgroundBaseColor
+    }
+
+    Binding {
+        target: root.myContentItem
+        property: "minimumWidth"
+        value: topLayout.Layout.minimumWidth
+    }
+    Binding {
+        target: root.myContentItem
+        property: "minimumHeight"
+        value: topLayout.Layout.minimumHeight
+    }
+
+    LoggingCategory {
+        id: lcUi
+        name: "quillmere.ui"
+    }
+
+    Loader {
+        id: viewModelLoader
+        objectName: "viewModelLoader"
+        active: root.visible
+        sourceComponent: Component {
+            ReportViewModel {
+                webViewProfile: webView.profile
+                optionsVM.exposeGeneratedHtml: true
+            }
+        }
+    }
+
+    Connections {
+        target: TranslationManager
+        // Regenerate the shown report so that its texts follow the new language. An unloaded
+        // report stays unloaded.
+        function onLocaleChanged() {
+            if (root.viewModel && root.viewModel.reportFileLoaded)
+                root.viewModel.loadReportFile();
+        }
+    }
+
+    Connections {
+        target: root.viewModel
+        ignoreUnknownSignals: true
+        function onTimeDiagramUpdated(svg, deviceId) {
+            root.updateDiagram("updateTimeDiagram", svg, deviceId);
+        }
+        function onQvDiagramUpdated(svg, deviceId) {
+            root.updateDiagram("updateQvDiagram", svg, deviceId);
+        }
+        function onCsvInProgressChanged() {
+            if (!root.viewModel.csvBeingGenerated)
+                csvMsgTimer.restart();
+        }
+        function onImagesBeingSavedChanged() {
+            if (!root.viewModel.imagesBeingSaved)
+                imgMsgTimer.restart();
+        }
+    }
+
+    ReportOptions {
+        id: reportOptions
+        objectName: "reportOptions"
+        view: webView
+        vm: root.viewModel ? root.viewModel.optionsVM : null
+    }
+
+    OverlayDialog {
+        id: fileExistsWarning
+        objectName: "fileExistsWarning"
+
+        property url fileUrl
+
+        theme: root.theme
+        standardButtons: Dialog.Yes | Dialog.No
+
+        ColumnLayout {
+            spacing: 0
+
+            Item {
+                Layout.preferredHeight: FontHelper.stdSize
+            }
+            RowLayout {
+                spacing: FontHelper.stdSize
+
+                WarningIcon {
+                    Layout.alignment: Qt.AlignTop | Qt.AlignLeft
+                    sourceSize.height: FontHelper.stdSize
+                }
+                WrappingLabel {
+                    objectName: "fileExistsLabel"
+                    // A fixed width keeps the dialog's size from depending on the wrapping.
+                    Layout.preferredWidth: 32 * FontHelper.stdSize
+                    Layout.bottomMargin: 0.5 * FontHelper.stdSize
+                    color: ARVENKOThemes.themeA.glyph
+                    textFormat: Text.StyledText
+                    text: root.fillTemplate(qsTr("The file<br><i>%1</i><br>already exists.<br>Do you want to overwrite it?")
+                                            + TranslationManager.enableRetranslation,
+                                            [root.prettyFileName(fileExistsWarning.fileUrl)])
+                }
+            }
+        }
+    }
+
+    FileDialog {
+        id: loadReportFileDlg
+        title: qsTr("Select report file") + TranslationManager.enableRetranslation
+        selectExisting: true
+        selectFolder: false
+        nameFilters: ["ARVENKO TERVO Report Files (*.kvxml)"]
+        onAccepted: root.loadFile(fileUrl)
+    }
+    Binding {
+        target: loadReportFileDlg
+        property: "folder"
+        value: root.viewModel ? root.viewModel.reportFolder : ""
+    }
+
+    OverlayDialog {
+        id: pdfOptionsWindow
+        objectName: "pdfOptionsWindow"
+        theme: root.theme
+        hasErrorAnimation: false
+
+        onAccepted: {
+            if (!root.viewModel)
+                return;
+            pdfMessage.showing = false;
+            pdfMessage.success = true;
+            pdfMsgTimer.stop();
+            saveAsPDFButton.enabled = false;
+            if (root.viewModel.fileExists(root.viewModel.pdfFileName)) {
+                event.accepted = true;
+                root.askOverwrite(pdfOptionsWindow, root.viewModel.pdfFileUrl, root.exportPdf,
+                                  function () { pdfOptionsWindow.forceActiveFocus(); });
+            } else {
+                root.exportPdf();
+                event.accepted = false;
+            }
+        }
+        onRejected: saveAsPDFButton.enabled = Qt.binding(root.pdfExportPossible)
+
+        ColumnLayout {
+            id: pdfExportLayout
+            objectName: "pdfExportLayout"
+
+            readonly property real margins: 0.25 * FontHelper.stdSize
+
+            implicitWidth: 1.25 * Layout.minimumWidth
+            implicitHeight: 1.25 * Layout.minimumHeight
+            focus: true
+            Keys.onReturnPressed: pdfOptionsWindow.accept()
+            Keys.onEnterPressed: pdfOptionsWindow.accept()
+
+            FormLabel {
+                Layout.alignment: Qt.AlignLeft
+                Layout.margins: pdfExportLayout.margins
+                text: qsTr("Save Report to PDF") + TranslationManager.enableRetranslation
+                font.bold: true
+            }
+            Rectangle {
+                Layout.fillWidth: true
+                Layout.preferredHeight: Math.ceil(0.05 * FontHelper.stdSize)
+                color: root.theme.glyph
+            }
+            PdfExportOptions {
+                id: pdfExportOptions
+                objectName: "pdfExportOptions"
+                Layout.fillWidth: true
+                Layout.topMargin: 0.5 * FontHelper.stdSize
+                Layout.leftMargin: pdfExportLayout.margins
+                Layout.rightMargin: pdfExportLayout.margins
+                theme: root.theme
+                vm: root.viewModel
+            }
+            ARVENKOThemedButton {
+                id: saveButton
+                objectName: "saveButton"
+                Layout.alignment: Qt.AlignRight | Qt.AlignBottom
+                Layout.topMargin: 0.5 * FontHelper.stdSize
+                Layout.margins: pdfExportLayout.margins
+                theme: root.theme
+                text: qsTr("Save to PDF") + TranslationManager.enableRetranslation
+                onClicked: pdfOptionsWindow.accept()
+            }
+        }
+    }
+
+    OverlayDialog {
+        id: csvOptionsWindow
+        objectName: "csvOptionsWindow"
+        theme: root.theme
+        hasErrorAnimation: false
+
+        onAccepted: {
+            if (!root.viewModel)
+                return;
+            if (root.viewModel.fileExists(root.viewModel.csvFileName)) {
+                event.accepted = true;
+                root.askOverwrite(csvOptionsWindow, root.viewModel.csvFileUrl, root.exportCsv,
+                                  function () { csvOptionsWindow.forceActiveFocus(); });
+            } else {
+                root.exportCsv();
+                event.accepted = false;
+            }
+        }
+
+        ColumnLayout {
+            id: csvExportLayout
+            objectName: "csvExportLayout"
+
+            readonly property real margins: 0.25 * FontHelper.stdSize
+
+            implicitWidth: 1.25 * Layout.minimumWidth
+            implicitHeight: 1.25 * Layout.minimumHeight
+            focus: true
+            Keys.onReturnPressed: csvOptionsWindow.accept()
+            Keys.onEnterPressed: csvOptionsWindow.accept()
+
+            FormLabel {
+                Layout.alignment: Qt.AlignLeft
+                Layout.margins: csvExportLayout.margins
+                text: qsTr("Export Data to CSV") + TranslationManager.enableRetranslation
+                font.bold: true
+            }
+            Rectangle {
+                Layout.fillWidth: true
+                Layout.preferredHeight: Math.ceil(0.05 * FontHelper.stdSize)
+                color: root.theme.glyph
+            }
+            CsvExportOptions {
+                id: csvExportOptions
+                objectName: "csvExportOptions"
+                Layout.fillWidth: true
+                Layout.topMargin: 0.5 * FontHelper.stdSize
+                Layout.leftMargin: csvExportLayout.margins
+                Layout.rightMargin: csvExportLayout.margins
+                theme: root.theme
+                vm: root.viewModel
+            }
+            ARVENKOThemedButton {
+                id: csvSaveButton
+                objectName: "csvSaveButton"
+                Layout.alignment: Qt.AlignRight | Qt.AlignBottom
+                Layout.topMargin: 0.5 * FontHelper.stdSize
+                Layout.margins: csvExportLayout.margins
+                theme: root.theme
+                text: qsTr("Export to CSV") + TranslationManager.enableRetranslation
+                onClicked: csvOptionsWindow.accept()
+            }
+        }
+    }
+
+    FileDialog {
+        id: saveImagesDlg
+        objectName: "saveImagesDlg"
+        title: qsTr("Select folder to export screenshot images from report to")
+               + TranslationManager.enableRetranslation
+        selectFolder: true
+        selectExisting: true
+        onAccepted: {
+            // A folder dialog names the chosen folder in fileUrl; folder is the one browsed.
+            root.viewModel.imgFolder = fileUrl.toString() !== "" ? fileUrl : folder;
+            root.viewModel.saveImages();
+        }
+    }
+    Binding {
+        target: saveImagesDlg
+        property: "folder"
+        value: root.viewModel ? root.viewModel.imgFolder : ""
+    }
+
+    Timer {
+        id: pdfMsgTimer
+        objectName: "pdfMsgTimer"
+        interval: 5000
+        onTriggered: pdfMessage.showing = false
+    }
+    Timer {
+        id: csvMsgTimer
+        objectName: "csvMsgTimer"
+        interval: 5000
+    }
+    Timer {
+        id: imgMsgTimer
+        objectName: "imgMsgTimer"
+        interval: 5000
+    }
+
+    ColumnLayout {
+        id: topLayout
+        anchors.fill: parent
+        spacing: 0
+
+        RowLayout {
+            id: buttons
+            Layout.fillWidth: true
+            Layout.leftMargin: 0.5 * FontHelper.stdSize
+            Layout.rightMargin: 0.5 * FontHelper.stdSize
+            spacing: FontHelper.stdSize
+
+            ReportWindowButton {
+                objectName: "loadReportButton"
+                Layout.alignment: Qt.AlignBottom
+                text: qsTr("Load Report") + TranslationManager.enableRetranslation
+                enabled: !!root.viewModel && !root.viewModel.reportBeingGenerated
+                         && !loadReportFileDlg.visible && !webView.loading
+                onClicked: loadReportFileDlg.open()
+            }
+            ReportWindowButton {
+                objectName: "unloadReportButton"
+                Layout.alignment: Qt.AlignBottom
+                text: qsTr("Unload Report") + TranslationManager.enableRetranslation
+                enabled: !!root.viewModel && root.viewModel.reportFileLoaded
+                         && !root.viewModel.reportBeingGenerated && !webView.loading
+                onClicked: root.viewModel.unloadReportFile()
+            }
+            ReportWindowButton {
+                objectName: "reportOptionsButton"
+                Layout.alignment: Qt.AlignBottom
+                text: qsTr("Report Options") + TranslationManager.enableRetranslation
+                onClicked: reportOptions.open()
+            }
+            ReportWindowButton {
+                id: saveAsPDFButton
+                objectName: "saveAsPDFButton"
+                Layout.alignment: Qt.AlignBottom
+                text: qsTr("Save Report as PDF") + TranslationManager.enableRetranslation
+                enabled: root.pdfExportPossible()
+                onClicked: pdfOptionsWindow.open()
+            }
+            ReportWindowButton {
+                id: exportAsCSVButton
+                objectName: "exportAsCSVButton"
+                Layout.alignment: Qt.AlignBottom
+                text: qsTr("Export as CSV") + TranslationManager.enableRetranslation
+                enabled: !!root.viewModel && root.viewModel.reportFileLoaded
+                         && !root.viewModel.reportBeingGenerated
+                         && !root.viewModel.csvBeingGenerated && !webView.loading
+                onClicked: csvOptionsWindow.open()
+            }
+            ReportWindowButton {
+                objectName: "exportImagesButton"
+                Layout.alignment: Qt.AlignBottom
+                text: qsTr("Export Screenshot Images") + TranslationManager.enableRetranslation
+                enabled: !!root.viewModel && root.viewModel.reportFileLoaded
+                         && !root.viewModel.reportBeingGenerated
+                         && !root.viewModel.imagesBeingSaved && !webView.loading
+                         && root.viewModel.hasScreenshots
+                onClicked: saveImagesDlg.open()
+            }
+            Loader {
+                id: devToolsButtonLoader
+                Layout.alignment: Qt.AlignBottom
+                active: !!root.viewModel && root.viewModel.enableDevTabs
+                visible: active
+                sourceComponent: ReportWindowButton {
+                    text: qsTr("DevTools") + TranslationManager.enableRetranslation
+                    enabled: !devToolsLoader.active
+                    onClicked: devToolsLoader.active = true
+                }
+            }
+            Item {
+                Layout.fillWidth: true
+            }
+            ReportWindowButton {
+                objectName: "zoomInButton"
+                Layout.alignment: Qt.AlignBottom | Qt.AlignRight
+                text: qsTr("+") + TranslationManager.enableRetranslation
+                onClicked: root.changeZoom(0.1)
+            }
+            ReportWindowButton {
+                objectName: "zoomOutButton"
+                Layout.alignment: Qt.AlignBottom | Qt.AlignRight
+                text: qsTr("-") + TranslationManager.enableRetranslation
+                onClicked: root.changeZoom(-0.1)
+            }
+            ReportWindowButton {
+                objectName: "resetZoomButton"
+                Layout.alignment: Qt.AlignBottom | Qt.AlignRight
+                text: qsTr("Reset Zoom") + TranslationManager.enableRetranslation
+                onClicked: {
+                    if (root.viewModel)
+                        root.viewModel.zoomFactor = 1;
+                }
+            }
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            color: ARVENKOColors.white
+
+            ColumnLayout {
+                id: mainLayout
+                anchors.fill: parent
+                spacing: 0
+
+                InfoMessage {
+                    id: pdfMessage
+                    objectName: "pdfMessage"
+
+                    property bool showing: false
+                    property bool success: true
+
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: visible ? implicitHeight : 0
+                    Layout.minimumHeight: visible ? implicitHeight : 0
+                    Layout.maximumHeight: visible ? implicitHeight : 0
+                    theme: root.theme
+                    fontFactor: 1.25
+                    opacity: showing ? 1 : 0
+                    visible: opacity > 0
+                    Behavior on opacity {
+                        NumberAnimation { duration: 200 }
+                    }
+                    text: (pdfMsgTimer.running || !success
+                           ? (success ? qsTr("Report was successfully exported to PDF.")
+                                      : qsTr("PDF export failed!"))
+                           : (showing ? qsTr("Report is being exported to PDF, please wait...") : ""))
+                          + TranslationManager.enableRetranslation
+                }
+                InfoMessage {
+                    id: csvMessage
+                    objectName: "csvMessage"
+
+                    readonly property bool showing: !!root.viewModel
+                                                    && (root.viewModel.csvBeingGenerated
+                                                        || csvMsgTimer.running)
+
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: visible ? implicitHeight : 0
+                    Layout.minimumHeight: visible ? implicitHeight : 0
+                    Layout.maximumHeight: visible ? implicitHeight : 0
+                    theme: root.theme
+                    fontFactor: 1.25
+                    opacity: showing ? 1 : 0
+                    visible: opacity > 0
+                    Behavior on opacity {
+                        NumberAnimation { duration: 200 }
+                    }
+                    text: (!root.viewModel
+                           ? ""
+                           : root.viewModel.csvBeingGenerated
+                             ? qsTr("Report data is being exported to CSV, please wait...")
+                             : root.viewModel.csvGenerationSuccessful
+                               ? qsTr("Report data was successfully exported to CSV.")
+                               : qsTr("CSV Export failed!"))
+                          + TranslationManager.enableRetranslation
+                }
+                InfoMessage {
+                    id: imgMessage
+                    objectName: "imgMessage"
+
+                    readonly property bool showing: !!root.viewModel
+                                                    && (root.viewModel.imagesBeingSaved
+                                                        || imgMsgTimer.running)
+
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: visible ? implicitHeight : 0
+                    Layout.minimumHeight: visible ? implicitHeight : 0
+                    Layout.maximumHeight: visible ? implicitHeight : 0
+                    theme: root.theme
+                    fontFactor: 1.25
+                    opacity: showing ? 1 : 0
+                    visible: opacity > 0
+                    Behavior on opacity {
+                        NumberAnimation { duration: 200 }
+                    }
+                    text: (!root.viewModel
+                           ? ""
+                           : root.viewModel.imagesBeingSaved
+                             ? qsTr("Screenshot images are being saved, please wait...")
+                             : root.viewModel.imageSavingSuccessful
+                               ? qsTr("Screenshot images were successfully saved.")
+                               : qsTr("Screenshot image export failed!"))
+                          + TranslationManager.enableRetranslation
+                }
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    spacing: 0
+
+                    WebEngineView {
+                        id: webView
+                        objectName: "webView"
+
+                        // Page operations in flight (loads and script calls); input to the
+                        // page is accepted only at 0.
+                        property int webViewReady: 0
+                        property string generatedHtml: ""
+
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        clip: true
+                        enabled: webViewReady === 0
+                        url: root.viewModel ? root.viewModel.webViewUrl : ""
+                        zoomFactor: root.viewModel ? root.viewModel.zoomFactor : 1
+                        settings.showScrollBars: false
+                        settings.focusOnNavigationEnabled: true
+
+                        onLoadingChanged: {
+                            switch (loadRequest.status) {
+                            case WebEngineView.LoadStartedStatus:
+                                webViewReady += 1;
+                                break;
+                            case WebEngineView.LoadFailedStatus:
+                            case WebEngineView.LoadStoppedStatus:
+                                // A load replaced by the next one ends as stopped.
+                                root.endPageOperation();
+                                break;
+                            case WebEngineView.LoadSucceededStatus:
+                                root.applyOptionsAfterLoad();
+                                break;
+                            default:
+                                break;
+                            }
+                        }
+                        onJavaScriptConsoleMessage: {
+                            console.warn(lcUi, root.fillTemplate(
+                                             "js console message: level %1 string %2 lineNumber %3 source %4",
+                                             [level, message, lineNumber, sourceID]));
+                        }
+                        onCertificateError: {
+                            console.warn(lcUi, root.fillTemplate(
+                                             "cert error: descr %1 error %2 overridable %3 url %4",
+                                             [error.description, error.error, error.overridable,
+                                              error.url]));
+                        }
+                        onRenderProcessTerminated: {
+                            console.warn(lcUi, root.fillTemplate(
+                                             "render process terminated: status %1 exit code %2",
+                                             [terminationStatus, exitCode]));
+                        }
+                        onContextMenuRequested: request.accepted = true
+                        onPdfPrintingFinished: {
+                            saveAsPDFButton.enabled = Qt.binding(root.pdfExportPossible);
+                            pdfMessage.success = success;
+                            pdfMsgTimer.restart();
+                            if (success && root.viewModel)
+                                Qt.openUrlExternally(root.viewModel.pdfFileUrl);
+                        }
+                    }
+
+                    ARVENKOThemedScrollBar {
+                        id: sb
+                        objectName: "scrollBar"
+                        Layout.fillHeight: true
+                        Layout.rightMargin: 0.1 * FontHelper.stdSize
+                        orientation: Qt.Vertical
+                        scrollMin: 0
+                        scrollMax: Math.max(0, webView.contentsSize.height - webView.height)
+                        enabled: webView.webViewReady === 0
+                        onScrolledTo: webView.runJavaScript("window.scrollTo(0, %2)".arg(pos))
+                    }
+                    Binding {
+                        target: sb
+                        property: "scrollPos"
+                        value: webView.scrollPosition.y
+                    }
+                }
+            }
+
+            GlassEffectOverlay {
+                id: glassEffect
+                objectName: "glassEffect"
+                anchors.fill: mainLayout
+                source: mainLayout
+                isEnabled: !!root.viewModel
+                           && (!root.viewModel.reportFileLoaded
+                               || (root.viewModel.reportGenerated && !webView.loading
+                                   && webView.webViewReady === 0))
+
+                InfoMessage {
+                    id: message
+                    objectName: "progressMessage"
+
+                    readonly property var messages: [
+                        qsTr("Report is being generated, please wait...") + TranslationManager.enableRetranslation,
+                        qsTr("Report generation is still in progress, please be patient...") + TranslationManager.enableRetranslation,
+                        qsTr("Sorry it is taking so long, but please hang in there a little longer...") + TranslationManager.enableRetranslation,
+                        qsTr("This report is taking a long time to be generated, please continue waiting...") + TranslationManager.enableRetranslation
+                    ]
+                    property int msgIndx: 0
+                    readonly property bool showing: !!root.viewModel && root.viewModel.reportFileLoaded
+                                                    && (!root.viewModel.reportGenerated || webView.loading)
+
+                    anchors.centerIn: parent
+                    theme: ARVENKOThemes.themeA
+                    fontFactor: 1.25
+                    text: messages[Math.min(msgIndx, messages.length - 1)]
+                    opacity: showing ? 1 : 0
+                    visible: opacity > 0
+                    Behavior on opacity {
+                        NumberAnimation { duration: 200 }
+                    }
+                    onShowingChanged: {
+                        if (showing)
+                            msgIndx = 0;
+                    }
+
+                    Timer {
+                        id: progressTimer
+                        objectName: "progressTimer"
+                        interval: 20000
+                        repeat: true
+                        running: message.showing
+                        onTriggered: message.msgIndx += 1
+                    }
+                }
+
+                Spinner {
+                    objectName: "spinner"
+                    width: 2 * FontHelper.stdSize
+                    height: 2 * FontHelper.stdSize
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.top: message.bottom
+                    anchors.topMargin: FontHelper.stdSize
+                    opacity: !!root.viewModel && root.viewModel.reportFileLoaded
+                             && (!root.viewModel.reportGenerated || webView.loading
+                                 || webView.webViewReady !== 0) ? 1 : 0
+                    visible: opacity > 0
+                    Behavior on opacity {
+                        NumberAnimation { duration: 200 }
+                    }
+                }
+            }
+
+            MouseArea {
+                id: zoomArea
+                objectName: "zoomArea"
+                anchors.fill: parent
+                acceptedButtons: Qt.NoButton
+                hoverEnabled: false
+                propagateComposedEvents: true
+                onWheel: {
+                    if (!(wheel.modifiers & Qt.ControlModifier)) {
+                        wheel.accepted = false;
+                        return;
+                    }
+                    if (wheel.angleDelta.y > 0)
+                        root.changeZoom(0.1);
+                    else if (wheel.angleDelta.y < 0)
+                        root.changeZoom(-0.1);
+                    wheel.accepted = true;
+                }
+            }
+        }
+    }
+
+    OverlayDialog {
+        id: fileCouldNotBeLoadedDialog
+        objectName: "fileCouldNotBeLoadedDialog"
+
+        property url file
+
+        theme: root.theme
+        standardButtons: Dialog.Ok
+
+        WrappingLabel {
+            objectName: "fileCouldNotBeLoadedLabel"
+            Layout.preferredWidth: 32 * FontHelper.stdSize
+            Layout.bottomMargin: FontHelper.stdSize
+            color: fileCouldNotBeLoadedDialog.theme.glyph
+            textFormat: Text.StyledText
+            font.bold: true
+            text: root.fillTemplate(qsTr("The file<br><br><i>%1</i><br><br>could not be loaded.")
+                                    + TranslationManager.enableRetranslation,
+                                    [root.prettyFileName(fileCouldNotBeLoadedDialog.file)])
+        }
+    }
+
+    Loader {
+        id: devToolsLoader
+        active: false
+        sourceComponent: ARVENKOThemedWindow {
+            id: devWindow
+            theme: root.theme
+            fontFamily: root.fontFamily
+            stdSize: root.stdSize
+            visible: true
+            onClosing: devToolsLoader.active = false
+            Component.onCompleted: {
+                windowedWidth = 800;
+                windowedHeight = 600;
+                windowedX = Math.ceil((Screen.width - windowedWidth) * 0.5);
+                windowedY = Math.ceil((Screen.height - windowedHeight) * 0.5);
+            }
+
+            WebEngineView {
+                id: devToolsView
+                anchors.fill: parent
+                Component.onCompleted: inspectedView = webView
+            }
+        }
+    }
+}

@@ -1,0 +1,53 @@
+// Flat text button of the report window's button row: a thin frame and a yellow label while the
+// pointer is over it, a dimmed label while disabled.
+import QtQuick 2.9
+import ARVENKO.Themes 1.0
+import ARVENKO.Utilities 1.0
+import ARVENKO.Variables 1.0
+
+Item {
+    id: button
+
+    property alias text: label.text
+    property alias fontFactor: label.factor
+
+    signal clicked()
+
+    implicitWidth: labelRow.implicitWidth + FontHelper.stdSize
+    implicitHeight: labelRow.implicitHeight + FontHelper.stdSize
+
+    Rectangle {
+        id: frame
+        anchors.fill: parent
+        color: "transparent"
+        border.width: 1
+        border.color: ARVENKOColors.slate[20]
+        opacity: mouseArea.containsMouse ? 1 : 0
+        Behavior on opacity {
+            NumberAnimation { duration: 100 }
+        }
+    }
+
+    Row {
+        id: labelRow
+        anchors.centerIn: parent
+
+        ScaledText {
+            id: label
+            factor: 1.1
+            color: mouseArea.containsMouse ? ARVENKOColors.arvenkoYellow : ARVENKOColors.white
+            opacity: button.enabled ? 1 : 0.5
+            Behavior on color {
+                ColorAnimation { duration: 100 }
+            }
+        }
+    }
+
+    MouseArea {
+        id: mouseArea
+        objectName: "buttonMouseArea"
+        anchors.fill: parent
+        hoverEnabled: true
+        onClicked: button.clicked()
+    }
+}
