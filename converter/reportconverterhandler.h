@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QTextStream;
 class QXmlStreamReader;
@@ -66,6 +67,16 @@ public:
         State state = NOT_STARTED;
         QString name;
         QXmlStreamAttributes attributes;
+        int nameId = -1;
+    };
+
+    /// An element name met in the file being read, stored once.
+    struct ElementName
+    {
+        QString name;
+        uint hash = 0;
+        int tableIndex = -1; ///< index in the reader's state table, -1 for none
+        int column = -1; ///< its measured-values column once known, -1 before
     };
 
     Handler();
@@ -132,8 +143,14 @@ signals:
 
 private:
     // Reader and nesting state machine (reportreader.cpp).
-    void onStartElement(const QString &name, const QXmlStreamAttributes &attributes);
-    void enterState(State newState, const QString &name, const QXmlStreamAttributes &attributes);
+    void onStartElement(const QStringRef &rawName, const QXmlStreamAttributes &attributes);
+    /// The id of \a rawName in m_elementNames, added when new; -1 when the table is full.
+    int elementNameId(const QStringRef &rawName);
+    void startElement(const QString &name, int tableIndex, int nameId,
+                      const QXmlStreamAttributes &attributes);
+    void enterState(State newState, const QString &name, const QXmlStreamAttributes &attributes,
+                    int nameId = -1);
+    void keepAttributes(const QXmlStreamAttributes &attributes);
     void pushFrame();
     void onEndElement();
     void onEndDocument();
@@ -193,6 +210,11 @@ private:
     QVector<ElementFrame> m_elementStack;
     QString m_currentElementName;
     QXmlStreamAttributes m_currentAttributes;
+    /// The element names of the file being read by id, and an open-addressing table of ids by
+    /// hash (-1 for a free bucket).
+    std::vector<ElementName> m_elementNames;
+    std::vector<int> m_elementNameBuckets;
+    int m_currentNameId = -1;
     QString m_errors;
     QString m_xmlFileName;
     QTextStream *m_out = nullptr;

@@ -6,6 +6,7 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 using quillmere::ChannelSettings;
@@ -23,8 +24,61 @@ const QXmlStreamAttribute *findAttribute(const QXmlStreamAttributes &attributes,
     return nullptr;
 }
 
+/// Copies \a text into \a buffer when it is a plain decimal number: an optional minus, digits
+/// without a superfluous leading zero, optionally a point with digits, optionally an exponent.
+/// Such a text means the same to std::from_chars as to QStringRef::toDouble.
+bool copyPlainDecimal(const QStringRef &text, char *buffer, int bufferSize)
+{
+    const int size = text.size();
+    if (size == 0 || size > bufferSize)
+        return false;
+    const QChar *chars = text.unicode();
+    int i = 0;
+    const auto digitsFrom = [&](int from) {
+        while (i < size && chars[i].unicode() >= '0' && chars[i].unicode() <= '9') {
+            buffer[i] = char(chars[i].unicode());
+            ++i;
+        }
+        return i - from;
+    };
+    const auto accept = [&](char c) {
+        if (i < size && chars[i].unicode() == c) {
+            buffer[i++] = c;
+            return true;
+        }
+        return false;
+    };
+    accept('-');
+    const int integerStart = i;
+    const int integerDigits = digitsFrom(integerStart);
+    if (integerDigits == 0 || (integerDigits > 1 && buffer[integerStart] == '0'))
+        return false;
+    if (accept('.') && digitsFrom(i) == 0)
+        return false;
+    if (accept('e') || accept('E')) {
+        if (!accept('-'))
+            accept('+');
+        if (digitsFrom(i) == 0)
+            return false;
+    }
+    return i == size;
+}
+
+/// A C-locale number. Plain decimal texts, nearly every number of a report, are converted
+/// directly; every other form (white space, infinities, overflow) is left to Qt.
 double toDouble(const QStringRef &text, bool *ok = nullptr)
 {
+    char buffer[40];
+    if (copyPlainDecimal(text, buffer, int(sizeof buffer))) {
+        double value = 0;
+        const char *const end = buffer + text.size();
+        const std::from_chars_result result = std::from_chars(buffer, end, value);
+        if (result.ec == std::errc() && result.ptr == end) {
+            if (ok)
+                *ok = true;
+            return value;
+        }
+    }
     return text.toDouble(ok);
 }
 
@@ -559,15 +613,23 @@ void ReportConverter::Handler::readMeasuredValue(const QStringRef &text)
     bool ok = false;
     const double value = toDouble(text, &ok);
 
+    // The column of a name is kept with the reader's entry for the name, so that the column
+    // index is searched once per name and file rather than once per value.
+    ElementName *name
+        = m_currentNameId >= 0 ? &m_elementNames[std::size_t(m_currentNameId)] : nullptr;
     SeenFlag flag;
-    int column = -1;
-    const auto known = m_columnIndex.constFind(m_currentElementName);
-    if (known != m_columnIndex.constEnd()) {
+    int column = name ? name->column : -1;
+    if (column >= 0) {
+        flag = m_columnFlags[std::size_t(column)];
+    } else if (const auto known = m_columnIndex.constFind(m_currentElementName);
+               known != m_columnIndex.constEnd()) {
         column = known.value();
         flag = m_columnFlags[std::size_t(column)];
     } else {
         flag = seenFlagForName(m_currentElementName);
     }
+    if (name && column >= 0)
+        name->column = column;
 
     if (flag != SeenFlag::Count && (m_state == BASIC_DATA_TAG_OPEN || !isBasicDataOnly(flag)))
         m_valueSeen.set(flag, m_currentDeviceId);
@@ -579,6 +641,8 @@ void ReportConverter::Handler::readMeasuredValue(const QStringRef &text)
         m_columnIndex.insert(m_currentElementName, column);
         m_columnFlags.push_back(flag);
         m_measuredValues.setColumnCountHint(m_nextColumn);
+        if (name)
+            name->column = column;
     }
     m_measuredValues.set(m_currentTime, m_currentDeviceId, column, value);
 }
@@ -593,19 +657,27 @@ void ReportConverter::Handler::readEmbeddedFileText(const QStringRef &text)
     }
 
     // Line breaks and the white space around them are not part of the data; the decoder is
-    // fed whole groups of four characters, the rest waits for the next chunk.
-    m_pendingBase64.reserve(m_pendingBase64.size() + text.size());
-    for (const QChar c : text) {
-        const ushort u = c.unicode();
-        if (u < 128 && isBase64Character(char(u)))
-            m_pendingBase64.append(char(u));
+    // fed whole groups of four characters, the rest waits for the next chunk. A large text is
+    // decoded in slices straight into the image, which gets its room once, so that memory stays
+    // near the size of the image instead of holding the text a second time.
+    constexpr int sliceSize = 1 << 20;
+    if (text.size() > sliceSize)
+        image.reserve(image.size() + text.size() / 4 * 3 + 3);
+    for (int offset = 0; offset < text.size(); offset += sliceSize) {
+        const QStringRef slice = text.mid(offset, sliceSize);
+        m_pendingBase64.reserve(m_pendingBase64.size() + slice.size());
+        for (const QChar c : slice) {
+            const ushort u = c.unicode();
+            if (u < 128 && isBase64Character(char(u)))
+                m_pendingBase64.append(char(u));
+        }
+        const int whole = m_pendingBase64.size() / 4 * 4;
+        if (whole == 0)
+            continue;
+        image.append(
+            QByteArray::fromBase64(QByteArray::fromRawData(m_pendingBase64.constData(), whole)));
+        m_pendingBase64.remove(0, whole);
     }
-    const int whole = m_pendingBase64.size() / 4 * 4;
-    if (whole == 0)
-        return;
-    image.append(
-        QByteArray::fromBase64(QByteArray::fromRawData(m_pendingBase64.constData(), whole)));
-    m_pendingBase64.remove(0, whole);
 }
 
 void ReportConverter::Handler::finishEmbeddedFile()

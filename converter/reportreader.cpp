@@ -8,6 +8,8 @@
 #include <QTextStream>
 #include <QXmlStreamReader>
 
+#include <iterator>
+
 namespace {
 
 struct TableElement
@@ -44,6 +46,43 @@ const TableElement tableElements[] = {
     {QLatin1String("screenshots"), H::SCREENSHOTS_TAG_OPEN},
 };
 
+/// Index of \a name in tableElements, or -1.
+int tableIndexOf(const QString &name)
+{
+    for (int i = 0; i < int(std::size(tableElements)); ++i) {
+        if (tableElements[i].name == name)
+            return i;
+    }
+    return -1;
+}
+
+constexpr std::size_t maxCachedElementNames = 4096;
+constexpr std::size_t initialElementNameBuckets = 128; // a power of two
+
+/// \a text HTML-escaped for the page, with every character that XML does not allow (control
+/// characters, non-characters, unpaired surrogates) replaced by U+FFFD: the reader quotes
+/// damaged input in its messages, and the file name may hold such characters too.
+QString pageSafeText(const QString &text)
+{
+    QString escaped = text.toHtmlEscaped();
+    for (int i = 0; i < escaped.size(); ++i) {
+        const QChar c = escaped.at(i);
+        const ushort u = c.unicode();
+        bool allowed = u >= 0x20 || u == 0x9 || u == 0xA || u == 0xD;
+        if (u == 0xFFFE || u == 0xFFFF)
+            allowed = false;
+        if (c.isHighSurrogate() && i + 1 < escaped.size() && escaped.at(i + 1).isLowSurrogate()) {
+            ++i;
+            continue;
+        }
+        if (c.isSurrogate())
+            allowed = false;
+        if (!allowed)
+            escaped[i] = QChar::ReplacementCharacter;
+    }
+    return escaped;
+}
+
 } // namespace
 
 ReportConverter::Handler::Handler() = default;
@@ -58,6 +97,9 @@ void ReportConverter::Handler::onProcessRequest(QString xmlFileName, QIODevice *
     m_currentElementName.clear();
     m_currentAttributes.clear();
     m_elementStack.clear();
+    m_elementNames.clear();
+    m_elementNameBuckets.clear();
+    m_currentNameId = -1;
 
     QTextStream out(htmlFile);
     out.setCodec("UTF-8");
@@ -81,7 +123,7 @@ void ReportConverter::Handler::onProcessRequest(QString xmlFileName, QIODevice *
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement:
-            onStartElement(reader.name().toString(), reader.attributes());
+            onStartElement(reader.name(), reader.attributes());
             break;
         case QXmlStreamReader::EndElement:
             onEndElement();
@@ -99,7 +141,7 @@ void ReportConverter::Handler::onProcessRequest(QString xmlFileName, QIODevice *
     }
 
     if (reader.hasError()) {
-        appendErrorLine(reader.errorString().toHtmlEscaped());
+        appendErrorLine(pageSafeText(reader.errorString()));
         if (m_state != NOT_STARTED)
             composeBody();
         writeErrorBlock(xmlFileName, QString(), true);
@@ -113,22 +155,95 @@ void ReportConverter::Handler::onProcessRequest(QString xmlFileName, QIODevice *
     emit updateHasScreenshots(!m_screenshots.empty());
 }
 
-void ReportConverter::Handler::onStartElement(const QString &name,
+void ReportConverter::Handler::onStartElement(const QStringRef &rawName,
                                               const QXmlStreamAttributes &attributes)
 {
     ++m_elementSerial;
-    for (const TableElement &element : tableElements) {
-        if (element.name != name)
-            continue;
-        // Inside a measurement set-up a device is plain content.
-        if (element.state == DEVICE_TAG_OPEN && m_state == MEASUREMENT_SETUP_TAG_OPEN)
-            break;
-        enterState(element.state, name, attributes);
+    // Each name is looked up once per file: the stored copy is shared instead of copying the
+    // reader's text for every element, and its place in the state table is remembered.
+    const int id = elementNameId(rawName);
+    if (id < 0) {
+        const QString name = rawName.toString();
+        startElement(name, tableIndexOf(name), -1, attributes);
         return;
+    }
+    const ElementName &known = m_elementNames[std::size_t(id)];
+    startElement(known.name, known.tableIndex, id, attributes);
+}
+
+int ReportConverter::Handler::elementNameId(const QStringRef &rawName)
+{
+    if (m_elementNameBuckets.empty())
+        m_elementNameBuckets.assign(initialElementNameBuckets, -1);
+    const uint hash = qHash(rawName);
+    const std::size_t mask = m_elementNameBuckets.size() - 1;
+    std::size_t bucket = hash & mask;
+    for (;; bucket = (bucket + 1) & mask) {
+        const int id = m_elementNameBuckets[bucket];
+        if (id < 0)
+            break;
+        const ElementName &entry = m_elementNames[std::size_t(id)];
+        if (entry.hash == hash && entry.name == rawName)
+            return id;
+    }
+    // A file of ever new names must not grow the table without bound.
+    if (m_elementNames.size() >= maxCachedElementNames)
+        return -1;
+    ElementName entry;
+    entry.name = rawName.toString();
+    entry.hash = hash;
+    entry.tableIndex = tableIndexOf(entry.name);
+    const int id = int(m_elementNames.size());
+    m_elementNames.push_back(std::move(entry));
+    m_elementNameBuckets[bucket] = id;
+    // At most half full, so that every probe ends soon at a free bucket.
+    if (2 * m_elementNames.size() > m_elementNameBuckets.size()) {
+        std::vector<int> buckets(2 * m_elementNameBuckets.size(), -1);
+        const std::size_t newMask = buckets.size() - 1;
+        for (std::size_t i = 0; i < m_elementNames.size(); ++i) {
+            std::size_t b = m_elementNames[i].hash & newMask;
+            while (buckets[b] >= 0)
+                b = (b + 1) & newMask;
+            buckets[b] = int(i);
+        }
+        m_elementNameBuckets.swap(buckets);
+    }
+    return id;
+}
+
+void ReportConverter::Handler::startElement(const QString &name, int tableIndex, int nameId,
+                                            const QXmlStreamAttributes &attributes)
+{
+    if (tableIndex >= 0) {
+        const State state = tableElements[tableIndex].state;
+        // Inside a measurement set-up a device is plain content.
+        if (!(state == DEVICE_TAG_OPEN && m_state == MEASUREMENT_SETUP_TAG_OPEN)) {
+            enterState(state, name, attributes, nameId);
+            return;
+        }
     }
     pushFrame();
     m_currentElementName = name;
-    m_currentAttributes = attributes;
+    m_currentNameId = nameId;
+    keepAttributes(attributes);
+}
+
+/// Keeps the attributes of the element just opened where a later step reads them: the channel
+/// of a dataForDevice (or of a plain element inside it) for its rivData, the channels of a
+/// channelsInvolved element, the labels of customInfo. Elsewhere nothing reads them, and not
+/// keeping them spares the reader a copy of its attribute list for every element.
+void ReportConverter::Handler::keepAttributes(const QXmlStreamAttributes &attributes)
+{
+    switch (m_state) {
+    case DATA_FOR_DEVICE_TAG_OPEN:
+    case THREEPARD_SETTINGS_TAG_OPEN:
+    case CUSTOM_INFO_TAG_OPEN:
+        m_currentAttributes = attributes;
+        break;
+    default:
+        m_currentAttributes = QXmlStreamAttributes();
+        break;
+    }
 }
 
 bool ReportConverter::Handler::isAccepted(State newState) const
@@ -302,13 +417,14 @@ QString ReportConverter::Handler::misplacedMessage(State newState) const
 }
 
 void ReportConverter::Handler::enterState(State newState, const QString &name,
-                                          const QXmlStreamAttributes &attributes)
+                                          const QXmlStreamAttributes &attributes, int nameId)
 {
     if (newState == m_state) {
         // An element nested in one of its own kind has no effect.
         pushFrame();
         m_currentElementName = name;
-        m_currentAttributes = attributes;
+        m_currentNameId = nameId;
+        keepAttributes(attributes);
         return;
     }
 
@@ -334,12 +450,14 @@ void ReportConverter::Handler::enterState(State newState, const QString &name,
     pushFrame();
     m_state = newState;
     m_currentElementName = name;
-    m_currentAttributes = attributes;
+    m_currentNameId = nameId;
+    keepAttributes(attributes);
 }
 
 void ReportConverter::Handler::pushFrame()
 {
-    m_elementStack.append(ElementFrame {m_state, m_currentElementName, m_currentAttributes});
+    m_elementStack.append(
+        ElementFrame {m_state, m_currentElementName, m_currentAttributes, m_currentNameId});
 }
 
 void ReportConverter::Handler::onEndElement()
@@ -356,18 +474,33 @@ void ReportConverter::Handler::onEndElement()
     else
         leaveElement(frame.state);
 
-    if (m_currentElementName == QLatin1String("deviceSettings"))
-        m_currentSettings = nullptr;
-    else if (m_currentElementName == QLatin1String("threePardSettings"))
-        m_currentThreePard = nullptr;
-    else if (m_currentElementName == QLatin1String("deviceStatus"))
-        m_currentStatus = nullptr;
-    else if (m_currentElementName == QLatin1String("sensorList"))
-        writeChannelWidthStyle();
+    // An element of these names always holds its own state while it is open, so the name is
+    // compared only in that state.
+    switch (m_state) {
+    case DEVICE_SETTINGS_TAG_OPEN:
+        if (m_currentElementName == QLatin1String("deviceSettings"))
+            m_currentSettings = nullptr;
+        break;
+    case THREEPARD_SETTINGS_TAG_OPEN:
+        if (m_currentElementName == QLatin1String("threePardSettings"))
+            m_currentThreePard = nullptr;
+        break;
+    case DEVICE_STATUS_TAG_OPEN:
+        if (m_currentElementName == QLatin1String("deviceStatus"))
+            m_currentStatus = nullptr;
+        break;
+    case SENSOR_LIST_TAG_OPEN:
+        if (m_currentElementName == QLatin1String("sensorList"))
+            writeChannelWidthStyle();
+        break;
+    default:
+        break;
+    }
 
     m_state = frame.state;
     m_currentElementName = std::move(frame.name);
     m_currentAttributes = std::move(frame.attributes);
+    m_currentNameId = frame.nameId;
 }
 
 void ReportConverter::Handler::onEndDocument()
@@ -386,7 +519,7 @@ void ReportConverter::Handler::writeErrorBlock(const QString &fileName, const QS
     if (m_state == NOT_STARTED)
         writeDocumentHead();
 
-    const QString escapedName = fileName.toHtmlEscaped();
+    const QString escapedName = pageSafeText(fileName);
     const QString fileText = m_state == NOT_STARTED
         ? QCoreApplication::translate("ReportConverter",
                                       "The file <tt>%1</tt> could not be processed.")

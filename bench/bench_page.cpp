@@ -1,0 +1,317 @@
+// Measures a report page in Qt WebEngine (offscreen) through the product's pipeline: the
+// converter writes into a ThreadPipeDevice that the "report" scheme handler serves, the page
+// loads, the options document is applied with applyOptions, and the first page of measured
+// values is built. Optionally prints the page to PDF.
+//
+// Prints one "key value" line per figure (times in ms from the load request) for scripts/bench.
+#include "corelibrary.h"
+#include "reportconverter.h"
+#include "reportoptionsviewmodel.h"
+#include "reportschemehandler.h"
+#include "threadpipedevice.h"
+
+#include "testutils.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMetaMethod>
+#include <QTextStream>
+#include <QTimer>
+
+#include <csignal>
+#include <cstdlib>
+
+namespace {
+
+qint64 statusField(const QString &pid, const QByteArray &field)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> lines = status.readAll().split('\n');
+    for (const QByteArray &line : lines) {
+        if (line.startsWith(field))
+            return line.mid(field.size()).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+QByteArray procText(const QString &pid, const QString &file)
+{
+    QFile f(QStringLiteral("/proc/%1/%2").arg(pid, file));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+/// Sum of the resident sizes (kB) of the web-engine helper processes below this process.
+qint64 webEngineProcessesRssKilobytes(int *processCount, QList<qint64> *found = nullptr)
+{
+    // Parent of every process, from /proc/<pid>/stat (field 4, after the parenthesised name).
+    QHash<qint64, qint64> parents;
+    const QStringList pids = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+    for (const QString &pid : pids) {
+        bool isPid = false;
+        const qint64 id = pid.toLongLong(&isPid);
+        if (!isPid)
+            continue;
+        const QByteArray stat = procText(pid, QStringLiteral("stat"));
+        const int close = stat.lastIndexOf(')');
+        if (close < 0)
+            continue;
+        parents.insert(id, stat.mid(close + 2).split(' ').value(1).toLongLong());
+    }
+    const qint64 self = QCoreApplication::applicationPid();
+    qint64 total = 0;
+    *processCount = 0;
+    for (auto it = parents.cbegin(); it != parents.cend(); ++it) {
+        qint64 ancestor = it.value();
+        while (ancestor > 1 && ancestor != self)
+            ancestor = parents.value(ancestor, 0);
+        if (ancestor != self)
+            continue;
+        const QString pid = QString::number(it.key());
+        if (!procText(pid, QStringLiteral("cmdline")).contains("QtWebEngineProcess"))
+            continue;
+        total += qMax<qint64>(0, statusField(pid, "VmRSS:"));
+        ++*processCount;
+        if (found)
+            found->append(it.key());
+    }
+    return total;
+}
+
+/// Samples the web-engine processes' memory while the page works, keeps the peak, and ends the
+/// run when they grow above a limit (a very large page could otherwise exhaust the machine).
+class RendererWatch
+{
+public:
+    explicit RendererWatch(qint64 limitKilobytes) : m_limit(limitKilobytes)
+    {
+        m_timer.setInterval(250);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { sample(); });
+        m_timer.start();
+    }
+
+    qint64 peakKilobytes() const { return m_peak; }
+
+    void sample()
+    {
+        int processes = 0;
+        QList<qint64> pids;
+        const qint64 rss = webEngineProcessesRssKilobytes(&processes, &pids);
+        m_peak = qMax(m_peak, rss);
+        if (m_limit > 0 && rss > m_limit) {
+            QTextStream(stdout) << "renderer_limit_exceeded_kb " << rss << '\n';
+            QTextStream(stderr) << "bench_page: the web engine needs more than " << m_limit / 1024
+                                << " MiB; stopped\n";
+            // Only the helper processes of this run, by their ids.
+            for (const qint64 pid : pids)
+                ::kill(pid_t(pid), SIGKILL);
+            std::_Exit(3);
+        }
+    }
+
+private:
+    QTimer m_timer;
+    qint64 m_limit;
+    qint64 m_peak = 0;
+};
+
+/// Ends the run when the page's render process dies (a page too large for the renderer).
+class RendererEndWatch : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit RendererEndWatch(QObject *view)
+    {
+        const QMetaObject *meta = view->metaObject();
+        for (int i = 0; i < meta->methodCount(); ++i) {
+            const QMetaMethod method = meta->method(i);
+            if (method.methodType() == QMetaMethod::Signal
+                && method.name() == "renderProcessTerminated")
+                connect(view, method, this,
+                        metaObject()->method(metaObject()->indexOfSlot("terminated()")));
+        }
+    }
+
+public slots:
+    void terminated()
+    {
+        QTextStream(stdout) << "renderer_terminated 1\n";
+        QTextStream(stderr) << "bench_page: the render process ended\n";
+        std::_Exit(4);
+    }
+};
+
+QString milliseconds(qint64 nanoseconds)
+{
+    return QString::number(nanoseconds / 1e6, 'f', 1);
+}
+
+const QString pageUsableScript = QStringLiteral(R"(
+    (function () {
+        const display = document.querySelector("tbody.dataValuesDisplay");
+        return !!display && display.rows.length > 0 && display.style.opacity === "1";
+    })())");
+
+const QString firstAnswerHookScript = QStringLiteral(R"(
+    (function () {
+        window.benchHookedAt = performance.now();
+        if (window.worker)
+            window.worker.addEventListener("message", () => {
+                if (window.benchFirstAnswer === undefined)
+                    window.benchFirstAnswer = performance.now();
+            });
+        return true;
+    })())");
+
+const QString firstAnswerScript = QStringLiteral(R"(
+    window.benchFirstAnswer === undefined ? -1 : window.benchFirstAnswer - window.benchHookedAt)");
+
+const QString shownRowsScript = QStringLiteral(R"(
+    (function () {
+        const display = document.querySelector("tbody.dataValuesDisplay");
+        return display ? display.rows.length : -1;
+    })())");
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QtWebEngine::initialize();
+    QGuiApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    QCoreApplication::setApplicationName(QStringLiteral("bench_page"));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Benchmarks a report page in the web engine."));
+    parser.addHelpOption();
+    parser.addOptions({
+        {QStringLiteral("report"), QStringLiteral("The report file."), QStringLiteral("FILE")},
+        {QStringLiteral("pdf"), QStringLiteral("Also print the page into FILE."),
+         QStringLiteral("FILE")},
+        {QStringLiteral("timeout"), QStringLiteral("Seconds to wait for each step."),
+         QStringLiteral("S"), QStringLiteral("600")},
+        {QStringLiteral("max-renderer-mb"),
+         QStringLiteral("Stop when the web-engine processes use more memory (0: no limit)."),
+         QStringLiteral("MB"), QStringLiteral("8192")},
+    });
+    parser.process(app);
+    const QString reportFile = parser.value(QStringLiteral("report"));
+    if (!QFileInfo(reportFile).isFile()) {
+        QTextStream(stderr) << "bench_page: no report file\n";
+        return 2;
+    }
+    const int timeout = parser.value(QStringLiteral("timeout")).toInt() * 1000;
+    QTextStream out(stdout);
+
+    korvane::CoreLibrary::initialize(QStringLiteral("app/bench_page"));
+    ReportSchemeHandler::registerUrlScheme();
+    int exitCode = 0;
+    {
+        TestUtils::WebEngineFixture fixture;
+        if (!fixture.view()) {
+            QTextStream(stderr) << "bench_page: the web view could not be created\n";
+            return 1;
+        }
+        auto *handler = new ReportSchemeHandler(fixture.window());
+        auto *profile = fixture.view()->property("profile").value<QQuickWebEngineProfile *>();
+        profile->installUrlSchemeHandler(ReportSchemeHandler::schemeName(), handler);
+        const RendererEndWatch endWatch(fixture.view());
+        RendererWatch watch(parser.value(QStringLiteral("max-renderer-mb")).toLongLong() * 1024);
+        ReportOptionsViewModel options;
+        ReportConverter converter;
+        QElapsedTimer clock;
+        qint64 convertedAt = -1;
+        QObject::connect(&converter, &ReportConverter::processingComplete, &converter,
+                         [&] { convertedAt = clock.nsecsElapsed(); });
+
+        QSignalSpy loaded(fixture.view(), SIGNAL(loadFinished(bool)));
+        clock.start();
+        auto *device = new ThreadPipeDevice;
+        handler->setReportDevice(device);
+        device->open(QIODevice::ReadWrite | QIODevice::Unbuffered);
+        QObject::connect(&converter, &ReportConverter::processingComplete, device,
+                         &ThreadPipeDevice::finishWriting);
+        converter.process(reportFile, device);
+        fixture.view()->setProperty("url", QUrl(QStringLiteral("report:///")));
+        if (!loaded.wait(timeout) || !loaded.last().at(0).toBool()) {
+            QTextStream(stderr) << "bench_page: the page did not load\n";
+            return 1;
+        }
+        const qint64 loadedAt = clock.nsecsElapsed();
+        // Notes when the page's web worker first answers (the first page of measured values).
+        TestUtils::runJavaScriptSync(fixture.view(), firstAnswerHookScript, timeout);
+        const QVariant applied = TestUtils::runJavaScriptSync(
+            fixture.view(), QStringLiteral("applyOptions(%1)").arg(options.options()), timeout);
+        const qint64 appliedAt = clock.nsecsElapsed();
+        if (!applied.isValid()) {
+            QTextStream(stderr) << "bench_page: applyOptions did not return\n";
+            return 1;
+        }
+        // Polled rather than awaited: runJavaScript cannot wait for the page's web worker.
+        // The first answer also tells when the page's thread was free again after applyOptions.
+        qint64 usableAt = -1;
+        qint64 firstAnswerAt = -1;
+        while (clock.nsecsElapsed() < qint64(timeout) * 1000000) {
+            const bool usable
+                = TestUtils::runJavaScriptSync(fixture.view(), pageUsableScript, timeout).toBool();
+            if (firstAnswerAt < 0)
+                firstAnswerAt = clock.nsecsElapsed();
+            if (usable) {
+                usableAt = clock.nsecsElapsed();
+                break;
+            }
+            QTest::qWait(5);
+        }
+        const int shownRows
+            = TestUtils::runJavaScriptSync(fixture.view(), shownRowsScript, timeout).toInt();
+        const double firstAnswer
+            = TestUtils::runJavaScriptSync(fixture.view(), firstAnswerScript, timeout).toDouble();
+        int processes = 0;
+        const qint64 rendererRss = webEngineProcessesRssKilobytes(&processes);
+        watch.sample();
+
+        out << "conversion_ms "
+            << (convertedAt < 0 ? QStringLiteral("n/a") : milliseconds(convertedAt)) << '\n'
+            << "load_ms " << milliseconds(loadedAt) << '\n'
+            << "apply_ms " << milliseconds(appliedAt) << '\n'
+            << "page_thread_free_ms " << milliseconds(firstAnswerAt) << '\n'
+            << "worker_first_answer_ms "
+            << (firstAnswer < 0 ? QStringLiteral("n/a")
+                                : milliseconds(loadedAt + qint64(firstAnswer * 1e6)))
+            << '\n'
+            << "usable_ms " << (usableAt < 0 ? QStringLiteral("n/a") : milliseconds(usableAt))
+            << '\n'
+            << "shown_rows " << shownRows << '\n'
+            << "renderer_rss_kb " << rendererRss << '\n'
+            << "renderer_peak_rss_kb " << watch.peakKilobytes() << '\n'
+            << "renderer_processes " << processes << '\n';
+        out.flush();
+        if (usableAt < 0)
+            exitCode = 1;
+
+        const QString pdf = parser.value(QStringLiteral("pdf"));
+        if (!pdf.isEmpty()) {
+            QFile::remove(pdf);
+            QSignalSpy printed(fixture.view(), SIGNAL(pdfPrintingFinished(QString, bool)));
+            QElapsedTimer printing;
+            printing.start();
+            QMetaObject::invokeMethod(fixture.view(), "printToPdf", Q_ARG(QString, pdf));
+            const bool finished = printed.wait(timeout) && printed.last().at(1).toBool();
+            out << "pdf_ms "
+                << (finished ? milliseconds(printing.nsecsElapsed()) : QStringLiteral("n/a"))
+                << '\n'
+                << "pdf_bytes " << QFileInfo(pdf).size() << '\n'
+                << "renderer_peak_rss_kb_after_pdf " << watch.peakKilobytes() << '\n';
+            if (!finished)
+                exitCode = 1;
+        }
+    }
+    korvane::CoreLibrary::deinitialize();
+    return exitCode;
+}
+
+#include "bench_page.moc"
