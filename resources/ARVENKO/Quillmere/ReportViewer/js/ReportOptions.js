@@ -315,6 +315,74 @@ function applyTableOrder(order) {
     }
 }
 
+// ---------------------------------------------------------------------------------------------
+// Printing
+
+// The web engine can keep one table row on a page but not two rows together, so a screenshot's
+// title could end a page and its images start the next. While the page prints, each title body
+// and the image body after it sit in a table of their own inside one row of the screenshots
+// table; afterwards they return to their places.
+function joinScreenshotTitlesWithImages() {
+    const table = document.getElementById("screenshots");
+    if (!table)
+        return;
+    for (const title of Array.from(table.tBodies)) {
+        const images = title.nextElementSibling;
+        if (!isScreenshotTitle(title) || !images || images.localName !== "tbody"
+            || isScreenshotTitle(images) || title.rows.length === 0)
+            continue;
+        const columns = Array.from(title.rows[0].cells).reduce((sum, cell) => sum + cell.colSpan,
+                                                               0);
+        const pair = document.createElement("tbody");
+        pair.className = "printPair";
+        const cell = pair.insertRow().insertCell();
+        cell.className = "printPairCell";
+        cell.colSpan = columns;
+        const inner = document.createElement("table");
+        inner.className = "printPairTable";
+        cell.appendChild(inner);
+        table.insertBefore(pair, title);
+        inner.appendChild(title);
+        inner.appendChild(images);
+    }
+}
+
+function isScreenshotTitle(body) {
+    return body.querySelector("th.interlopedMinorHeader") !== null;
+}
+
+function separateScreenshotTitlesFromImages() {
+    for (const pair of Array.from(document.querySelectorAll("#screenshots > tbody.printPair"))) {
+        const inner = pair.querySelector("table.printPairTable");
+        for (const body of inner ? Array.from(inner.tBodies) : [])
+            pair.parentNode.insertBefore(body, pair);
+        pair.parentNode.removeChild(pair);
+    }
+}
+
+// The printed diagrams are narrower than on the screen and get larger labels (class
+// "printLayout" of the root element in the style sheet); the labels are fitted again for them
+// before printing and for the screen afterwards.
+function prepareForPrinting() {
+    joinScreenshotTitlesWithImages();
+    document.documentElement.classList.add("printLayout");
+    adjustDiagramLabels();
+}
+
+function restoreAfterPrinting() {
+    document.documentElement.classList.remove("printLayout");
+    adjustDiagramLabels();
+    separateScreenshotTitlesFromImages();
+}
+
+function installPrintLayout() {
+    if (window.printLayoutInstalled)
+        return;
+    window.printLayoutInstalled = true;
+    window.addEventListener("beforeprint", prepareForPrinting);
+    window.addEventListener("afterprint", restoreAfterPrinting);
+}
+
 function applyOptions(options) {
     options = options || {};
     for (const [key, name] of visibilityOptions())
@@ -323,6 +391,7 @@ function applyOptions(options) {
     applyLogoOptions(options);
     applyBodyPadding(options);
     applyPrintFontSize(options.printFontSize);
+    installPrintLayout();
 
     window.lastOptions = options;
 
