@@ -138,6 +138,7 @@ private slots:
 
     void diagramReplacement_data();
     void diagramReplacement();
+    void emptyDiagramKeepsItsPlace();
     void diagramLabelsFitTheDiagram();
     void diagramLabelsScaleWithDevices();
     void cutOffHeaderShowsWholeNameOnHover();
@@ -1084,6 +1085,25 @@ void TestPageScript::diagramReplacement()
             != QStringList({QStringLiteral("-70"), QStringLiteral("-20"), QStringLiteral("645"),
                             QStringLiteral("455")}));
     QVERIFY(viewBox.at(2).toDouble() > 500);
+}
+
+/// An empty replacement text removed the diagram element, so later updates had nothing to replace.
+void TestPageScript::emptyDiagramKeepsItsPlace()
+{
+    ReportView report;
+    QVERIFY(report.loadReport(reportPage(20)));
+    report.js(applyOptionsScript());
+
+    const QString diagram = QStringLiteral("document.querySelector('svg.qvDia[deviceId=\"1\"]')");
+    report.js(QStringLiteral("updateQvDiagram('', 1)"));
+    QVERIFY(report.js(diagram + QStringLiteral(" !== null")).toBool());
+    QCOMPARE(report.js(diagram + QStringLiteral(".childElementCount")).toInt(), 0);
+
+    const QString svg = QStringLiteral(
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10 10\" class=\"dia qvDia\" "
+        "deviceId=\"1\"><polyline id=\"laterCurve\" points=\"0,0 5,5\"/></svg>");
+    report.js(QStringLiteral("updateQvDiagram(%1, 1)").arg(jsString(svg)));
+    QVERIFY(report.js(diagram + QStringLiteral(".querySelector('#laterCurve') !== null")).toBool());
 }
 
 void TestPageScript::diagramLabelsFitTheDiagram()

@@ -530,7 +530,12 @@ function replaceDiagram(kindClass, svgText, devId) {
     for (const svg of document.querySelectorAll("svg." + kindClass)) {
         if (!sameDevice(svg.getAttribute("deviceId"), devId))
             continue;
-        svg.outerHTML = svgText;
+        // An empty text (quantities without data) empties the diagram but keeps its element, so a
+        // later update still finds the device's diagram.
+        if (String(svgText).trim() === "")
+            svg.innerHTML = "";
+        else
+            svg.outerHTML = svgText;
         break;
     }
     adjustDiagramLabels();
