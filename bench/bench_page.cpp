@@ -196,7 +196,7 @@ int main(int argc, char *argv[])
          QStringLiteral("S"), QStringLiteral("600")},
         {QStringLiteral("max-renderer-mb"),
          QStringLiteral("Stop when the web-engine processes use more memory (0: no limit)."),
-         QStringLiteral("MB"), QStringLiteral("8192")},
+         QStringLiteral("MB"), QStringLiteral("12288")},
     });
     parser.process(app);
     const QString reportFile = parser.value(QStringLiteral("report"));
@@ -287,7 +287,7 @@ int main(int argc, char *argv[])
             << '\n'
             << "shown_rows " << shownRows << '\n'
             << "renderer_rss_kb " << rendererRss << '\n'
-            << "renderer_peak_rss_kb " << watch.peakKilobytes() << '\n'
+            << "renderer_peak_rss_kb " << qMax(watch.peakKilobytes(), rendererRss) << '\n'
             << "renderer_processes " << processes << '\n';
         out.flush();
         if (usableAt < 0)

@@ -202,7 +202,7 @@ def page_environment():
     return env
 
 
-def measure_page(tools, folder, report, rows, reps):
+def measure_page(tools, folder, report, rows, reps, max_renderer_mb):
     tool = tools.path("bench_page")
     if not tool:
         return {"available": False}
@@ -214,13 +214,15 @@ def measure_page(tools, folder, report, rows, reps):
         pdf = os.path.join(folder, "page-%d.pdf" % rows)
         if rows == PDF_ROWS:
             command += ["--pdf", pdf]
+        command += ["--max-renderer-mb", str(max_renderer_mb)]
         _, _, code, text = run_measured(command, env=page_environment(), timeout=PAGE_TIMEOUT_S)
         values = key_values(text)
-        if code == 0:
+        # A run that failed late (in the PDF export) still has its page figures.
+        if "usable_ms" in values:
             runs.append(values)
-            if "pdf_ms" in values:
-                pdf_runs.append(values)
-        else:
+        if "pdf_ms" in values and values["pdf_ms"] != "n/a":
+            pdf_runs.append(values)
+        if code != 0:
             if "renderer_limit_exceeded_kb" in values:
                 problems.append("renderer above %.0f MiB, stopped"
                                 % (number(values["renderer_limit_exceeded_kb"]) / 1024))
@@ -241,6 +243,8 @@ def measure_page(tools, folder, report, rows, reps):
     if rows == PDF_ROWS:
         figures["pdf_ms"] = median([number(r.get("pdf_ms")) for r in pdf_runs])
         figures["pdf_bytes"] = median([number(r.get("pdf_bytes")) for r in pdf_runs])
+        figures["renderer_peak_rss_kb_after_pdf"] = median(
+            [number(r.get("renderer_peak_rss_kb_after_pdf")) for r in pdf_runs])
     figures["samples"] = {"usable_ms": [number(r.get("usable_ms")) for r in runs]}
     return figures
 
@@ -320,11 +324,16 @@ def build_table(files, pages):
             rows.append(("%s problems" % label, "; ".join(p["problems"])))
         if "pdf_ms" in p:
             rows.append(("%s PDF export" % label, fmt(p["pdf_ms"], "ms", 0)))
+            rows.append(("%s renderer RSS peak incl. PDF" % label,
+                         fmt(mib(p.get("renderer_peak_rss_kb_after_pdf")), "MiB", 1)))
     return rows
 
 
 def evaluate(files, pages):
-    big = files.get("100 MB") or list(files.values())[-1]
+    big = files.get("100 MB") or (list(files.values())[-1] if files else {})
+    big = {key: big.get(key) for key in ("html_vs_xmlpass", "csv_vs_lxml", "bytes_per_value",
+                                         "stored_values_bytes", "html_peak_rss_kb",
+                                         "head_data_ms", "ui_max_gap_ms")}
     targets = [
         target("html <= 3x bare pass (100 MB)", big["html_vs_xmlpass"], 3.0, 2.0),
         target("csv faster than lxml (100 MB)", big["csv_vs_lxml"], 1.0, 0.5, below=True),
@@ -380,6 +389,9 @@ def main():
     parser.add_argument("--page-reps", type=int, default=3)
     parser.add_argument("--sizes", default="10,100", help="report sizes in MB")
     parser.add_argument("--no-page", action="store_true", help="skip the web-engine figures")
+    parser.add_argument("--no-files", action="store_true", help="skip the conversion figures")
+    parser.add_argument("--max-renderer-mb", type=int, default=12288,
+                        help="stop a page run whose web-engine processes need more memory")
     args = parser.parse_args()
 
     tools = Tools(os.path.abspath(args.build_dir))
@@ -388,7 +400,8 @@ def main():
     folder = tempfile.mkdtemp(prefix="quillmere-bench-")
     try:
         files = {}
-        for size in [s.strip() for s in args.sizes.split(",") if s.strip()]:
+        sizes = [] if args.no_files else [s.strip() for s in args.sizes.split(",") if s.strip()]
+        for size in sizes:
             report = os.path.join(folder, "report-%smb.kvxml" % size)
             generate(tools, report, ["--target-size", size])
             log("measuring the %s MB report" % size)
@@ -400,7 +413,8 @@ def main():
                 report = os.path.join(folder, "page-%d.kvxml" % rows)
                 generate(tools, report, ["--rows", str(rows)])
                 log("measuring the %d-row page" % rows)
-                pages[rows] = measure_page(tools, folder, report, rows, args.page_reps)
+                pages[rows] = measure_page(tools, folder, report, rows, args.page_reps,
+                                           args.max_renderer_mb)
                 os.remove(report)
     finally:
         shutil.rmtree(folder, ignore_errors=True)
