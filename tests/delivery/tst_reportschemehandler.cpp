@@ -31,6 +31,18 @@ QByteArray probePage(const QUrl &logoUrl)
         + logoUrl.toEncoded() + QByteArrayLiteral("\"/></body></html>\n");
 }
 
+/// Gives \a handler a pipe that already holds the whole probe page; the pipe deletes itself once
+/// the web engine has read and closed it.
+ThreadPipeDevice *serveProbePage(ReportSchemeHandler &handler, const QUrl &logoUrl = QUrl())
+{
+    auto *pipe = new ThreadPipeDevice;
+    handler.setReportDevice(pipe);
+    pipe->open(QIODevice::ReadWrite | QIODevice::Unbuffered);
+    pipe->write(probePage(logoUrl));
+    pipe->finishWriting();
+    return pipe;
+}
+
 } // namespace
 
 class TestReportSchemeHandler : public QObject
@@ -191,12 +203,7 @@ void TestReportSchemeHandler::rootServesTheCurrentReport()
     TestUtils::WebEngineFixture fixture;
     fixture.profile()->installUrlSchemeHandler("report", &handler);
 
-    auto *pipe = new ThreadPipeDevice;
-    QPointer<ThreadPipeDevice> guard(pipe);
-    handler.setReportDevice(pipe);
-    pipe->open(QIODevice::ReadWrite | QIODevice::Unbuffered);
-    pipe->write(probePage(QUrl()));
-    pipe->finishWriting();
+    QPointer<ThreadPipeDevice> guard(serveProbePage(handler));
 
     QVERIFY(loadSync(fixture.view(), url));
     QCOMPARE(runJavaScriptSync(fixture.view(), "document.contentType").toString(),
@@ -248,12 +255,7 @@ void TestReportSchemeHandler::reloadAfterTheDeviceWasClosedServesNothing()
     TestUtils::WebEngineFixture fixture;
     fixture.profile()->installUrlSchemeHandler("report", &handler);
 
-    auto *pipe = new ThreadPipeDevice;
-    QPointer<ThreadPipeDevice> guard(pipe);
-    handler.setReportDevice(pipe);
-    pipe->open(QIODevice::ReadWrite | QIODevice::Unbuffered);
-    pipe->write(probePage(QUrl()));
-    pipe->finishWriting();
+    QPointer<ThreadPipeDevice> guard(serveProbePage(handler));
     QVERIFY(loadSync(fixture.view(), QUrl("report:///")));
     QTRY_VERIFY_WITH_TIMEOUT(guard.isNull(), 10000);
     QVERIFY(!handler.reportDevice());
@@ -290,11 +292,7 @@ void TestReportSchemeHandler::reportPageLoadsStyleSheetScriptWorkerAndLocalLogo(
     TestUtils::WebEngineFixture fixture;
     fixture.profile()->installUrlSchemeHandler("report", &handler);
 
-    auto *pipe = new ThreadPipeDevice;
-    handler.setReportDevice(pipe);
-    pipe->open(QIODevice::ReadWrite | QIODevice::Unbuffered);
-    pipe->write(probePage(QUrl::fromLocalFile(logoPath)));
-    pipe->finishWriting();
+    serveProbePage(handler, QUrl::fromLocalFile(logoPath));
     QVERIFY(loadSync(fixture.view(), QUrl("report:///")));
     QQuickItem *view = fixture.view();
 

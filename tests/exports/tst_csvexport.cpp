@@ -1,12 +1,11 @@
 // CSV export of the measured values: real report files through the real reader, then the file
 // that the export writes.
+#include "convertersupport.h"
 #include "reportconverterhandler.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -17,33 +16,16 @@ QString fixture(const QString &name)
     return QStringLiteral(QUILLMERE_TEST_DATA_DIR "/exports/") + name;
 }
 
-/// Converts \a fileName into a memory buffer; true when the conversion reported success.
-bool convert(ReportConverter::Handler &handler, const QString &fileName)
-{
-    QBuffer html;
-    html.open(QIODevice::WriteOnly);
-    QSignalSpy spy(&handler, &ReportConverter::Handler::processingComplete);
-    handler.onProcessRequest(fileName, &html);
-    return spy.count() == 1 && spy.at(0).at(0).toBool();
-}
-
-struct ExportResult
-{
-    int signalCount = 0;
-    bool result = false;
-};
+using ConverterSupport::convert;
+using ExportResult = ConverterSupport::RequestResult;
 
 ExportResult exportCsv(ReportConverter::Handler &handler, const QString &fileName,
                        bool quoteStrings, const QString &separator, const QString &decimalPoint,
                        bool includeSettings)
 {
-    QSignalSpy spy(&handler, &ReportConverter::Handler::csvExportComplete);
-    handler.onSaveToCsv(fileName, quoteStrings, separator, decimalPoint, includeSettings);
-    ExportResult result;
-    result.signalCount = spy.count();
-    if (!spy.isEmpty())
-        result.result = spy.at(0).at(0).toBool();
-    return result;
+    return ConverterSupport::spyRequest(handler, &ReportConverter::Handler::csvExportComplete, [&] {
+        handler.onSaveToCsv(fileName, quoteStrings, separator, decimalPoint, includeSettings);
+    });
 }
 
 /// The rows of a text file without their line ends.
@@ -150,7 +132,7 @@ void TestCsvExport::rowLayout()
     QFETCH(QStringList, expectedRows);
 
     ReportConverter::Handler handler;
-    QVERIFY(convert(handler, fixture(QStringLiteral("csv_basic.kvxml"))));
+    QVERIFY(convert(handler, fixture(QStringLiteral("csv_basic.kvxml"))).succeeded());
     const QString target = m_dir.filePath(QStringLiteral("layout.csv"));
     const ExportResult result = exportCsv(handler, target, false, separator, decimalPoint, false);
     QCOMPARE(result.signalCount, 1);
@@ -180,7 +162,7 @@ void TestCsvExport::quoting()
     QFETCH(QString, expectedRow2Start);
 
     ReportConverter::Handler handler;
-    QVERIFY(convert(handler, fixture(QStringLiteral("csv_basic.kvxml"))));
+    QVERIFY(convert(handler, fixture(QStringLiteral("csv_basic.kvxml"))).succeeded());
     const QString target = m_dir.filePath(QStringLiteral("quoting.csv"));
     const ExportResult result
         = exportCsv(handler, target, quoteStrings, QStringLiteral(","), QStringLiteral("."), false);
@@ -238,7 +220,7 @@ void TestCsvExport::columnOrder()
     QFETCH(QString, expectedRow3);
 
     ReportConverter::Handler handler;
-    QVERIFY(convert(handler, fixture(QStringLiteral("csv_columns.kvxml"))));
+    QVERIFY(convert(handler, fixture(QStringLiteral("csv_columns.kvxml"))).succeeded());
     const QString target = m_dir.filePath(QStringLiteral("columns.csv"));
     const ExportResult result = exportCsv(handler, target, false, QStringLiteral(","),
                                           QStringLiteral("."), includeSettings);
@@ -293,7 +275,7 @@ void TestCsvExport::settingsCells()
     QFETCH(QString, expectedBlock);
 
     ReportConverter::Handler handler;
-    QVERIFY(convert(handler, fixture(QStringLiteral("csv_settings.kvxml"))));
+    QVERIFY(convert(handler, fixture(QStringLiteral("csv_settings.kvxml"))).succeeded());
     const QString target = m_dir.filePath(QStringLiteral("settings.csv"));
     const ExportResult result
         = exportCsv(handler, target, false, QStringLiteral(","), QStringLiteral("."), true);
@@ -326,7 +308,7 @@ void TestCsvExport::rowsLineUpWithHeader()
     QFETCH(bool, quoteStrings);
 
     ReportConverter::Handler handler;
-    QVERIFY(convert(handler, fixture(QStringLiteral("csv_basic.kvxml"))));
+    QVERIFY(convert(handler, fixture(QStringLiteral("csv_basic.kvxml"))).succeeded());
     QVERIFY(handler.devices().count(7) == 0);
     const QString target = m_dir.filePath(QStringLiteral("aligned.csv"));
     const ExportResult result = exportCsv(handler, target, quoteStrings, QStringLiteral(";"),
@@ -369,7 +351,7 @@ void TestCsvExport::failures()
     const QString path = target.isEmpty() ? QString() : dir.filePath(target);
 
     ReportConverter::Handler handler;
-    QVERIFY(convert(handler, fixture(QStringLiteral("csv_basic.kvxml"))));
+    QVERIFY(convert(handler, fixture(QStringLiteral("csv_basic.kvxml"))).succeeded());
     const ExportResult result
         = exportCsv(handler, path, true, QStringLiteral(","), QStringLiteral("."), true);
     QCOMPARE(result.signalCount, 1);
@@ -384,7 +366,7 @@ void TestCsvExport::failedWriteIsReported()
     if (!QFile::exists(deviceFull))
         QSKIP("no /dev/full on this system");
     ReportConverter::Handler handler;
-    QVERIFY(convert(handler, fixture(QStringLiteral("csv_settings.kvxml"))));
+    QVERIFY(convert(handler, fixture(QStringLiteral("csv_settings.kvxml"))).succeeded());
     const ExportResult result
         = exportCsv(handler, deviceFull, false, QStringLiteral(","), QStringLiteral("."), true);
     QCOMPARE(result.signalCount, 1);
@@ -405,7 +387,7 @@ void TestCsvExport::exportBeforeConversion()
 void TestCsvExport::overwritesExistingFile()
 {
     ReportConverter::Handler handler;
-    QVERIFY(convert(handler, fixture(QStringLiteral("csv_basic.kvxml"))));
+    QVERIFY(convert(handler, fixture(QStringLiteral("csv_basic.kvxml"))).succeeded());
     const QString fresh = m_dir.filePath(QStringLiteral("fresh.csv"));
     const QString existing = m_dir.filePath(QStringLiteral("existing.csv"));
     {

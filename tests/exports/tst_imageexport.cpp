@@ -1,12 +1,11 @@
 // Screenshot export: real report files through the real reader, then the PNG files that the
 // export writes and their names.
+#include "convertersupport.h"
 #include "reportconverterhandler.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -30,31 +29,14 @@ QByteArray image(int number)
     return fileContent(fixture(QStringLiteral("image%1.png").arg(number)));
 }
 
-bool convert(ReportConverter::Handler &handler, const QString &fileName)
-{
-    QBuffer html;
-    html.open(QIODevice::WriteOnly);
-    QSignalSpy spy(&handler, &ReportConverter::Handler::processingComplete);
-    handler.onProcessRequest(fileName, &html);
-    return spy.count() == 1 && spy.at(0).at(0).toBool();
-}
-
-struct ExportResult
-{
-    int signalCount = 0;
-    bool result = false;
-};
+using ConverterSupport::convert;
+using ExportResult = ConverterSupport::RequestResult;
 
 ExportResult exportImages(ReportConverter::Handler &handler, const QString &baseName,
                           const QString &folder)
 {
-    QSignalSpy spy(&handler, &ReportConverter::Handler::imageExportComplete);
-    handler.onExportImagesTo(baseName, folder);
-    ExportResult result;
-    result.signalCount = spy.count();
-    if (!spy.isEmpty())
-        result.result = spy.at(0).at(0).toBool();
-    return result;
+    return ConverterSupport::spyRequest(handler, &ReportConverter::Handler::imageExportComplete,
+                                        [&] { handler.onExportImagesTo(baseName, folder); });
 }
 
 QStringList entries(const QString &folder)
@@ -143,7 +125,7 @@ void TestImageExport::fileNames()
     QVERIFY(QDir().mkdir(folder));
 
     ReportConverter::Handler handler;
-    QVERIFY(convert(handler, fixture(report)));
+    QVERIFY(convert(handler, fixture(report)).succeeded());
     const ExportResult result = exportImages(handler, baseName, folder);
     QCOMPARE(result.signalCount, 1);
     QVERIFY(result.result);
@@ -197,7 +179,7 @@ void TestImageExport::baseNameIsMadeSafe()
     QVERIFY(QDir().mkdir(folder));
 
     ReportConverter::Handler handler;
-    QVERIFY(convert(handler, fixture(QStringLiteral("screenshot_single.kvxml"))));
+    QVERIFY(convert(handler, fixture(QStringLiteral("screenshot_single.kvxml"))).succeeded());
     const ExportResult result = exportImages(handler, baseName, folder);
     QCOMPARE(result.signalCount, 1);
     QVERIFY(result.result);
@@ -211,7 +193,7 @@ void TestImageExport::channelMissingFromDevicesIsNotAdded()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     ReportConverter::Handler handler;
-    QVERIFY(convert(handler, fixture(QStringLiteral("screenshots_names.kvxml"))));
+    QVERIFY(convert(handler, fixture(QStringLiteral("screenshots_names.kvxml"))).succeeded());
     QCOMPARE(handler.devices().count(9), std::size_t(0));
     QVERIFY(exportImages(handler, QStringLiteral("test"), folder.path()).result);
     QCOMPARE(handler.devices().count(9), std::size_t(0));
@@ -234,7 +216,7 @@ void TestImageExport::noScreenshots()
     QVERIFY(folder.isValid());
     ReportConverter::Handler handler;
     if (!report.isEmpty())
-        QVERIFY(convert(handler, fixture(report)));
+        QVERIFY(convert(handler, fixture(report)).succeeded());
     const ExportResult result = exportImages(handler, QStringLiteral("test"), folder.path());
     QCOMPARE(result.signalCount, 1);
     QVERIFY(result.result);
@@ -252,7 +234,7 @@ void TestImageExport::overwritesExistingFile()
         file.write(QByteArray(5000, 'x'));
     }
     ReportConverter::Handler handler;
-    QVERIFY(convert(handler, fixture(QStringLiteral("screenshot_single.kvxml"))));
+    QVERIFY(convert(handler, fixture(QStringLiteral("screenshot_single.kvxml"))).succeeded());
     QVERIFY(exportImages(handler, QStringLiteral("test"), folder.path()).result);
     QCOMPARE(fileContent(target), image(6));
 }
@@ -282,7 +264,7 @@ void TestImageExport::failuresAreReported()
     }
 
     ReportConverter::Handler handler;
-    QVERIFY(convert(handler, fixture(QStringLiteral("screenshots_names.kvxml"))));
+    QVERIFY(convert(handler, fixture(QStringLiteral("screenshots_names.kvxml"))).succeeded());
     const ExportResult result = exportImages(handler, QStringLiteral("test"), folder.path());
     QCOMPARE(result.signalCount, 1);
     QCOMPARE(result.result, false);
@@ -299,7 +281,7 @@ void TestImageExport::missingFolderIsReported()
     QVERIFY(root.isValid());
     const QString folder = root.filePath(QStringLiteral("missing"));
     ReportConverter::Handler handler;
-    QVERIFY(convert(handler, fixture(QStringLiteral("screenshots_names.kvxml"))));
+    QVERIFY(convert(handler, fixture(QStringLiteral("screenshots_names.kvxml"))).succeeded());
     const ExportResult result = exportImages(handler, QStringLiteral("test"), folder);
     QCOMPARE(result.signalCount, 1);
     QCOMPARE(result.result, false);

@@ -1,15 +1,17 @@
 // Report pages for the page-runtime tests: the fixture page of tests/data/page with a chosen
-// number of measured rows, served through the "report" scheme.
+// number of measured rows, served through the "report" scheme, and the recording of page errors.
 #pragma once
 
 #include "reportschemehandler.h"
 #include "testutils.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QMimeDatabase>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlSchemeHandler>
 #include <QtMath>
@@ -333,6 +335,48 @@ inline QString defaultOptions(const QString &overrides = QString())
 inline QString applyOptionsScript(const QString &overrides = QString())
 {
     return QStringLiteral("applyOptions(%1)").arg(defaultOptions(overrides));
+}
+
+/// Script errors of the page (and of its worker) reach the test as console messages; these
+/// collect them so that every test fails on the errors of its own pages.
+inline QStringList &pageErrors()
+{
+    static QStringList errors;
+    return errors;
+}
+
+inline QtMessageHandler &previousMessageHandler()
+{
+    static QtMessageHandler handler = nullptr;
+    return handler;
+}
+
+inline void recordPageErrors(QtMsgType type, const QMessageLogContext &context,
+                             const QString &message)
+{
+    if (message.startsWith(QLatin1String("page:"))
+        && (message.contains(QLatin1String("Uncaught"))
+            || message.contains(QLatin1String("error"))))
+        pageErrors() << message;
+    if (previousMessageHandler())
+        previousMessageHandler()(type, context, message);
+}
+
+/// The common start of a page test: the report scheme, the folder for artifacts and the
+/// recording of page errors.
+inline void initPageTest(const QString &artifactDir)
+{
+    TestUtils::registerReportScheme();
+    QDir().mkpath(artifactDir);
+    previousMessageHandler() = qInstallMessageHandler(recordPageErrors);
+}
+
+/// Fails the current test on the page errors recorded since the last call.
+inline void verifyNoPageErrors()
+{
+    const QStringList errors = pageErrors();
+    pageErrors().clear();
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
 }
 
 } // namespace PageFixture

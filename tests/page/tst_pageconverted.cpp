@@ -3,28 +3,10 @@
 #include "reportpagefixture.h"
 
 #include <QBuffer>
-#include <QDir>
 #include <QQuickItemGrabResult>
 #include <QtTest>
 
 using namespace PageFixture;
-
-namespace {
-
-QStringList g_pageErrors;
-QtMessageHandler g_previousHandler = nullptr;
-
-void recordPageErrors(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (message.startsWith(QLatin1String("page:"))
-        && (message.contains(QLatin1String("Uncaught"))
-            || message.contains(QLatin1String("error"))))
-        g_pageErrors << message;
-    if (g_previousHandler)
-        g_previousHandler(type, context, message);
-}
-
-} // namespace
 
 class TestPageConverted : public QObject
 {
@@ -43,9 +25,7 @@ private:
 
 void TestPageConverted::initTestCase()
 {
-    TestUtils::registerReportScheme();
-    QDir().mkpath(QStringLiteral(QUILLMERE_PAGE_ARTIFACT_DIR));
-    g_previousHandler = qInstallMessageHandler(recordPageErrors);
+    initPageTest(QStringLiteral(QUILLMERE_PAGE_ARTIFACT_DIR));
 
     ReportConverter converter;
     QBuffer buffer;
@@ -60,9 +40,7 @@ void TestPageConverted::initTestCase()
 
 void TestPageConverted::cleanup()
 {
-    const QStringList errors = g_pageErrors;
-    g_pageErrors.clear();
-    QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
+    verifyNoPageErrors();
 }
 
 void TestPageConverted::pagerMatchesPrintedRows()

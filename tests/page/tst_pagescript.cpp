@@ -4,7 +4,6 @@
 #include "quantity.h"
 #include "valueformatter.h"
 
-#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
@@ -20,20 +19,6 @@
 using namespace PageFixture;
 
 namespace {
-
-QStringList g_pageErrors;
-QtMessageHandler g_previousHandler = nullptr;
-
-// Script errors of the page (and of its worker) reach the test as console messages.
-void recordPageErrors(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (message.startsWith(QLatin1String("page:"))
-        && (message.contains(QLatin1String("Uncaught"))
-            || message.contains(QLatin1String("error"))))
-        g_pageErrors << message;
-    if (g_previousHandler)
-        g_previousHandler(type, context, message);
-}
 
 QString artifactPath(const QString &name)
 {
@@ -159,16 +144,12 @@ private:
 
 void TestPageScript::initTestCase()
 {
-    TestUtils::registerReportScheme();
-    QDir().mkpath(QStringLiteral(QUILLMERE_PAGE_ARTIFACT_DIR));
-    g_previousHandler = qInstallMessageHandler(recordPageErrors);
+    initPageTest(QStringLiteral(QUILLMERE_PAGE_ARTIFACT_DIR));
 }
 
 void TestPageScript::cleanup()
 {
-    const QStringList errors = g_pageErrors;
-    g_pageErrors.clear();
-    QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
+    verifyNoPageErrors();
 }
 
 // A report page of 150 rows with the default options, for tests that only read.

@@ -2,6 +2,7 @@
 // device that records what arrived when.
 #pragma once
 
+#include "convertersupport.h"
 #include "reportconverterhandler.h"
 
 #include <QBuffer>
@@ -61,17 +62,7 @@ inline Outcome convert(ReportConverter::Handler &handler, const QString &path)
     return outcome;
 }
 
-/// Writes \a xml into a file of \a dir and returns its path.
-inline QString writeReport(const QTemporaryDir &dir, const QByteArray &xml,
-                           const QString &name = QStringLiteral("report.kvxml"))
-{
-    const QString path = dir.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return QString();
-    file.write(xml);
-    return path;
-}
+using ConverterSupport::writeReport;
 
 inline int countOf(const QString &text, const QString &part)
 {

@@ -2,12 +2,12 @@
 // page fragments.
 #pragma once
 
+#include "convertersupport.h"
 #include "quantity.h"
 #include "reportconverterhandler.h"
 #include "translationmanager.h"
 #include "valueformatter.h"
 
-#include <QBuffer>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QString>
@@ -26,10 +26,7 @@ inline QString fixturePath(const QString &name)
 inline QString convertFixture(const QString &name)
 {
     ReportConverter::Handler handler;
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    handler.onProcessRequest(fixturePath(name), &buffer);
-    return QString::fromUtf8(buffer.data());
+    return ConverterSupport::pageOf(handler, fixturePath(name));
 }
 
 inline void useEnglish()

@@ -1,6 +1,7 @@
 // The Measured Values table and the data feed script of converted fixture reports.
 #include "tablestestsupport.h"
 
+#include <QBuffer>
 #include <QtTest>
 
 using namespace tables1;

@@ -1,11 +1,10 @@
-// Helpers of the screenshot, assessment and diagram tests: run a report file through the real
-// reader into a buffer, generate report files with many rows, and cut fragments out of a page.
+// Helpers of the screenshot, assessment and diagram tests: generate report files with many rows
+// and cut fragments out of a page (pageOf runs a report file through the real reader).
 #pragma once
 
+#include "convertersupport.h"
 #include "reportconverterhandler.h"
 
-#include <QBuffer>
-#include <QFile>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -20,14 +19,7 @@ inline QString fixturePath(const QString &name)
     return QStringLiteral(QUILLMERE_TEST_DATA_DIR "/tables2/") + name;
 }
 
-/// The whole page that the handler writes for \a fileName.
-inline QString convert(ReportConverter::Handler &handler, const QString &fileName)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    handler.onProcessRequest(fileName, &buffer);
-    return QString::fromUtf8(buffer.data());
-}
+using ConverterSupport::pageOf;
 
 /// The text from the first \a begin (included) to the next \a end (included), or empty.
 inline QString section(const QString &text, const QString &begin, const QString &end, int from = 0)
@@ -125,12 +117,7 @@ struct ReportBuilder
     /// Writes the report into \a dir and returns its path.
     QString write(const QTemporaryDir &dir, const QString &name) const
     {
-        const QString path = dir.filePath(name);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            return QString();
-        file.write(xml().toUtf8());
-        return path;
+        return ConverterSupport::writeReport(dir, xml().toUtf8(), name);
     }
 };
 

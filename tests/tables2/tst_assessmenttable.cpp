@@ -26,7 +26,7 @@ void TestAssessmentTable::initTestCase()
 {
     QLocale::setDefault(QLocale(QLocale::English));
     ReportConverter::Handler handler;
-    m_mixed = convert(handler, fixturePath(QStringLiteral("assessment_mixed.kvxml")));
+    m_mixed = pageOf(handler, fixturePath(QStringLiteral("assessment_mixed.kvxml")));
     QVERIFY(m_mixed.contains(QLatin1String("<table id=\"assessment\"")));
 }
 
@@ -188,7 +188,7 @@ void TestAssessmentTable::lockInGroupsAreOrderedByVoltage()
 void TestAssessmentTable::millivoltOnlyReportWritesOneRowPerSet()
 {
     ReportConverter::Handler handler;
-    const QString page = convert(handler, fixturePath(QStringLiteral("assessment_mvonly.kvxml")));
+    const QString page = pageOf(handler, fixturePath(QStringLiteral("assessment_mvonly.kvxml")));
     QCOMPARE(page.count(QLatin1String("<tr class=\"passFailAssessment\">")), 1);
     QVERIFY(page.contains(thresholdHead("passFailAssessment", QStringLiteral("5&#xA0;mV"))
                           + QStringLiteral("<div>Voltage Threshold:<br/><span "
@@ -201,7 +201,7 @@ void TestAssessmentTable::millivoltOnlyReportWritesOneRowPerSet()
 void TestAssessmentTable::noThresholdsNoSections()
 {
     ReportConverter::Handler handler;
-    const QString page = convert(handler, fixturePath(QStringLiteral("diagrams.kvxml")));
+    const QString page = pageOf(handler, fixturePath(QStringLiteral("diagrams.kvxml")));
     QVERIFY(page.contains(QLatin1String("<td deviceId=\"3\" /></tr>\n</tbody></table>")));
     QVERIFY(!page.contains(QLatin1String("passFailAssessment\"><th/>")));
     QVERIFY(!page.contains(QLatin1String("incExtAssessment\"><th/>")));

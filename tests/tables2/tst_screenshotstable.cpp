@@ -26,7 +26,7 @@ void TestScreenshotsTable::initTestCase()
 {
     QLocale::setDefault(QLocale(QLocale::English));
     ReportConverter::Handler handler;
-    m_page = convert(handler, fixturePath(QStringLiteral("screenshots.kvxml")));
+    m_page = pageOf(handler, fixturePath(QStringLiteral("screenshots.kvxml")));
     QVERIFY(m_page.contains(QLatin1String("<table id=\"screenshots\"")));
 }
 
@@ -166,7 +166,7 @@ void TestScreenshotsTable::largeImageIsEncodedWhole()
     file.close();
 
     ReportConverter::Handler handler;
-    const QString page = convert(handler, path);
+    const QString page = pageOf(handler, path);
     QVERIFY(page.contains(QStringLiteral("<td deviceId=\"1\" colspan=\"4\"><img "
                                          "src=\"data:image/png;base64,%1\"/></td>")
                               .arg(QString::fromLatin1(base64))));
@@ -175,7 +175,7 @@ void TestScreenshotsTable::largeImageIsEncodedWhole()
 void TestScreenshotsTable::noScreenshotsNoTable()
 {
     ReportConverter::Handler handler;
-    const QString page = convert(handler, fixturePath(QStringLiteral("diagrams.kvxml")));
+    const QString page = pageOf(handler, fixturePath(QStringLiteral("diagrams.kvxml")));
     QVERIFY(page.contains(QLatin1String("<table id=\"assessment\"")));
     QVERIFY(!page.contains(QLatin1String("id=\"screenshots\"")));
 }

@@ -92,7 +92,7 @@ void TestSvgDiagrams::initTestCase()
 {
     QLocale::setDefault(QLocale(QLocale::English));
     ReportConverter::Handler handler;
-    m_page = convert(handler, fixturePath(QStringLiteral("diagrams.kvxml")));
+    m_page = pageOf(handler, fixturePath(QStringLiteral("diagrams.kvxml")));
     QVERIFY(m_page.contains(QLatin1String("<table id=\"assessment\"")));
 }
 
@@ -298,7 +298,7 @@ void TestSvgDiagrams::timeAxisSteps()
     report.addRow(lastTime, {{1, chargeAndVoltage(2e-11, 2000)}});
     QTemporaryDir dir;
     ReportConverter::Handler handler;
-    const QString page = convert(handler, report.write(dir, QStringLiteral("steps.kvxml")));
+    const QString page = pageOf(handler, report.write(dir, QStringLiteral("steps.kvxml")));
     const QString svg = diagramOf(page, QStringLiteral("timeDia"), 1);
     QVERIFY(!svg.isEmpty());
 
@@ -336,7 +336,7 @@ void TestSvgDiagrams::timeCurveDecimation()
         report.addRow(i, {{1, chargeAndVoltage((i + 1) * 1e-12, 1000 + i)}});
     QTemporaryDir dir;
     ReportConverter::Handler handler;
-    const QString page = convert(handler, report.write(dir, QStringLiteral("rows.kvxml")));
+    const QString page = pageOf(handler, report.write(dir, QStringLiteral("rows.kvxml")));
     const QString svg = diagramOf(page, QStringLiteral("timeDia"), 1);
 
     const QList<QStringList> pd = polylines(svg, blueCurve);
@@ -358,7 +358,7 @@ void TestSvgDiagrams::timeCurveGroupKeepsExtremesInTimeOrder()
         report.addRow(i, {{1, chargeAndVoltage(pattern[i % 3], 1000)}});
     QTemporaryDir dir;
     ReportConverter::Handler handler;
-    const QString page = convert(handler, report.write(dir, QStringLiteral("zigzag.kvxml")));
+    const QString page = pageOf(handler, report.write(dir, QStringLiteral("zigzag.kvxml")));
     const QList<QStringList> pd
         = polylines(diagramOf(page, QStringLiteral("timeDia"), 1), blueCurve);
     QCOMPARE(pd.size(), 1);
@@ -399,7 +399,7 @@ void TestSvgDiagrams::qvCurveReduction()
         report.addRow(i, {{1, chargeAndVoltage(5e-11 + (i % 3) * 1e-13, 5000 + (i % 2) * 10)}});
     QTemporaryDir dir;
     ReportConverter::Handler handler;
-    const QString page = convert(handler, report.write(dir, QStringLiteral("qv.kvxml")));
+    const QString page = pageOf(handler, report.write(dir, QStringLiteral("qv.kvxml")));
     const QList<QStringList> curve
         = polylines(diagramOf(page, QStringLiteral("qvDia"), 1), qvCurve);
     QCOMPARE(curve.size(), 1);
@@ -410,7 +410,7 @@ void TestSvgDiagrams::qvCurveReduction()
 void TestSvgDiagrams::zeroTimeAxisAndZeroRange()
 {
     ReportConverter::Handler handler;
-    const QString page = convert(handler, fixturePath(QStringLiteral("zero_range.kvxml")));
+    const QString page = pageOf(handler, fixturePath(QStringLiteral("zero_range.kvxml")));
     const QString svg = diagramOf(page, QStringLiteral("timeDia"), 1);
     QVERIFY(!svg.isEmpty());
     QVERIFY(hasNonFiniteText(QStringLiteral("<polyline points=\"0,nan \"")));
@@ -435,7 +435,7 @@ void TestSvgDiagrams::zeroTimeAxisAndZeroRange()
 void TestSvgDiagrams::nonFiniteValuesAreSkipped()
 {
     ReportConverter::Handler handler;
-    const QString page = convert(handler, fixturePath(QStringLiteral("nonfinite.kvxml")));
+    const QString page = pageOf(handler, fixturePath(QStringLiteral("nonfinite.kvxml")));
     const int chargeColumn = handler.columnIndex().value(QStringLiteral("apparentCharge"), -1);
     const std::optional<double> nanCharge = handler.measuredValues().value(2, 1, chargeColumn);
     const std::optional<double> infCharge = handler.measuredValues().value(4, 1, chargeColumn);
@@ -513,7 +513,7 @@ void TestSvgDiagrams::recreate()
     QFETCH(QString, qvPresent);
 
     ReportConverter::Handler handler;
-    convert(handler, fixturePath(QStringLiteral("diagrams.kvxml")));
+    pageOf(handler, fixturePath(QStringLiteral("diagrams.kvxml")));
     const Recreated result = recreateDiagrams(handler, deviceId, vq, pq);
     QVERIFY(result.timeSvg.startsWith(QLatin1String("\n                          <svg ")));
     QVERIFY(result.timeSvg.endsWith(QLatin1String("</g></svg>")));
@@ -533,7 +533,7 @@ void TestSvgDiagrams::recreate()
 void TestSvgDiagrams::recreateEmitsTimeDiagramFirst()
 {
     ReportConverter::Handler handler;
-    convert(handler, fixturePath(QStringLiteral("diagrams.kvxml")));
+    pageOf(handler, fixturePath(QStringLiteral("diagrams.kvxml")));
     QStringList order;
     connect(&handler, &ReportConverter::Handler::timeDiagramUpdated, this,
             [&order](const QString &, int deviceId) {
@@ -552,7 +552,7 @@ void TestSvgDiagrams::recreateEmitsTimeDiagramFirst()
 void TestSvgDiagrams::recreatedDiagramsMatchThePage()
 {
     ReportConverter::Handler handler;
-    const QString page = convert(handler, fixturePath(QStringLiteral("diagrams.kvxml")));
+    const QString page = pageOf(handler, fixturePath(QStringLiteral("diagrams.kvxml")));
     const Recreated result = recreateDiagrams(handler, 1, QStringLiteral("rmsVoltage"),
                                               QStringLiteral("apparentCharge"));
     QVERIFY(page.contains(QStringLiteral("<td deviceId=\"1\">") + result.timeSvg

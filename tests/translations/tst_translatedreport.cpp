@@ -1,11 +1,10 @@
 // The compiled catalogues at work: a report converted by the real converter after the language
 // was switched through the translation manager, and its CSV export.
+#include "convertersupport.h"
 #include "reportconverterhandler.h"
 #include "translationmanager.h"
 
-#include <QBuffer>
 #include <QFile>
-#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,13 +21,8 @@ QString fixture()
 /// The page written for the fixture; empty when the conversion did not report success.
 QString convertFixture(ReportConverter::Handler &handler)
 {
-    QBuffer html;
-    html.open(QIODevice::WriteOnly);
-    QSignalSpy spy(&handler, &ReportConverter::Handler::processingComplete);
-    handler.onProcessRequest(fixture(), &html);
-    if (spy.count() != 1 || !spy.at(0).at(0).toBool())
-        return QString();
-    return QString::fromUtf8(html.data());
+    const ConverterSupport::Conversion conversion = ConverterSupport::convert(handler, fixture());
+    return conversion.succeeded() ? conversion.page : QString();
 }
 
 QString convertFixture()
@@ -44,9 +38,11 @@ QString csvHeader(const QString &folder)
     if (convertFixture(handler).isEmpty())
         return QString();
     const QString fileName = folder + QStringLiteral("/export.csv");
-    QSignalSpy spy(&handler, &ReportConverter::Handler::csvExportComplete);
-    handler.onSaveToCsv(fileName, false, QStringLiteral(";"), QStringLiteral(","), false);
-    if (spy.count() != 1 || !spy.at(0).at(0).toBool())
+    const ConverterSupport::RequestResult exported
+        = ConverterSupport::spyRequest(handler, &ReportConverter::Handler::csvExportComplete, [&] {
+              handler.onSaveToCsv(fileName, false, QStringLiteral(";"), QStringLiteral(","), false);
+          });
+    if (!exported.succeeded())
         return QString();
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
