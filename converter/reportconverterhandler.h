@@ -125,6 +125,9 @@ public:
     QString errors() const { return m_errors; }
     State state() const { return m_state; }
 
+    /// Marks for ThreadSanitizer that the front's request happens before its delivery here.
+    bool event(QEvent *event) override;
+
 public slots:
     void onProcessRequest(QString xmlFileName, QIODevice *htmlFile);
     void onSaveToCsv(QString fileName, bool quoteStrings, QString separator, QString decimalPoint,

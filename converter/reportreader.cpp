@@ -101,7 +101,10 @@ void ReportConverter::Handler::onProcessRequest(QString xmlFileName, QIODevice *
     m_elementNameBuckets.clear();
     m_currentNameId = -1;
 
-    QTextStream out(htmlFile);
+    // Ended before the result is sent: the receiver may delete the device as soon as it has the
+    // result, and the stream stays connected to the device until it is destroyed.
+    std::optional<QTextStream> stream(std::in_place, htmlFile);
+    QTextStream &out = *stream;
     out.setCodec("UTF-8");
     m_out = &out;
     m_xmlFileName = xmlFileName;
@@ -114,6 +117,7 @@ void ReportConverter::Handler::onProcessRequest(QString xmlFileName, QIODevice *
         // receiver never ends the output while data are still on their way.
         out.flush();
         m_out = nullptr;
+        stream.reset();
         emit processingComplete(false);
         return;
     }
@@ -150,6 +154,7 @@ void ReportConverter::Handler::onProcessRequest(QString xmlFileName, QIODevice *
     out.flush();
     m_reader = nullptr;
     m_out = nullptr;
+    stream.reset();
     file.close();
     emit processingComplete(m_state != NOT_STARTED);
     emit updateHasScreenshots(!m_screenshots.empty());

@@ -1,9 +1,35 @@
 // In-memory one-way pipe between the converter's worker and the web engine.
 #include "threadpipedevice.h"
 
-#include <QMutexLocker>
+#include "../platform/corelib/tsanannotations.h"
 
 #include <cstring>
+
+namespace {
+
+/// QMutexLocker that also shows ThreadSanitizer the ordering the mutex gives: Qt's mutex is
+/// not instrumented, so without this every hand-over between writer and reader looks like a race.
+class AnnotatedMutexLocker
+{
+public:
+    explicit AnnotatedMutexLocker(QMutex *mutex) : m_mutex(mutex)
+    {
+        m_mutex->lock();
+        QUILLMERE_HAPPENS_AFTER(m_mutex);
+    }
+    ~AnnotatedMutexLocker()
+    {
+        QUILLMERE_HAPPENS_BEFORE(m_mutex);
+        m_mutex->unlock();
+    }
+    AnnotatedMutexLocker(const AnnotatedMutexLocker &) = delete;
+    AnnotatedMutexLocker &operator=(const AnnotatedMutexLocker &) = delete;
+
+private:
+    QMutex *const m_mutex;
+};
+
+} // namespace
 
 ThreadPipeDevice::ThreadPipeDevice() = default;
 
@@ -16,20 +42,20 @@ bool ThreadPipeDevice::isSequential() const
 
 bool ThreadPipeDevice::atEnd() const
 {
-    QMutexLocker locker(&m_mutex);
+    AnnotatedMutexLocker locker(&m_mutex);
     return m_chunks.isEmpty() && m_finished;
 }
 
 qint64 ThreadPipeDevice::bytesAvailable() const
 {
-    QMutexLocker locker(&m_mutex);
+    AnnotatedMutexLocker locker(&m_mutex);
     return QIODevice::bytesAvailable() + m_unread;
 }
 
 void ThreadPipeDevice::finishWriting()
 {
     {
-        QMutexLocker locker(&m_mutex);
+        AnnotatedMutexLocker locker(&m_mutex);
         m_finished = true;
     }
     emit readyRead();
@@ -37,7 +63,7 @@ void ThreadPipeDevice::finishWriting()
 
 qint64 ThreadPipeDevice::readData(char *data, qint64 maxSize)
 {
-    QMutexLocker locker(&m_mutex);
+    AnnotatedMutexLocker locker(&m_mutex);
     qint64 total = 0;
     while (maxSize > 0 && !m_chunks.isEmpty()) {
         const QByteArray &chunk = m_chunks.first();
@@ -58,7 +84,7 @@ qint64 ThreadPipeDevice::readData(char *data, qint64 maxSize)
 
 qint64 ThreadPipeDevice::writeData(const char *data, qint64 len)
 {
-    QMutexLocker locker(&m_mutex);
+    AnnotatedMutexLocker locker(&m_mutex);
     qint64 remaining = len;
     while (remaining > 0) {
         // A chunk the reader has started on, or a full one, is not extended: consumed bytes are
