@@ -28,8 +28,15 @@ const char headScript[] = R"JS(window.resizer = function () {
                 fitting.push(element);
         }
         window.requestAnimationFrame(function () {
-            overflowing.forEach(function (element) { element.classList.add('mayhover'); });
-            fitting.forEach(function (element) { element.classList.remove('mayhover'); });
+            // Only changes are written: each written class invalidates the element's style.
+            overflowing.forEach(function (element) {
+                if (!element.classList.contains('mayhover'))
+                    element.classList.add('mayhover');
+            });
+            fitting.forEach(function (element) {
+                if (element.classList.contains('mayhover'))
+                    element.classList.remove('mayhover');
+            });
             adjustDiagramLabels();
         });
     });

@@ -141,26 +141,173 @@ function setDisplay(elements, value) {
         element.style.display = value;
 }
 
-function elementsOfDevice(d) {
-    return document.querySelectorAll('[deviceId="' + d + '"]');
+// Sets an inline display value unless the element has it already: a write that changes nothing
+// still invalidates the element's style, which is costly for hundreds of thousands of cells.
+function setDisplayIfChanged(element, value) {
+    if (value === "" && !element.hasAttribute("style"))
+        return;
+    if (element.style.display !== value)
+        element.style.display = value;
 }
 
-// Sets the column span of table cells and shows them, or hides them when the span is 0.
-function setSpan(elements, span) {
-    for (const element of elements) {
-        if ("colSpan" in element)
-            element.colSpan = span;
-        element.style.display = span === 0 ? "none" : "";
+// Sets the column span of a table cell unless it has that span already. The attribute is
+// compared because the property reads a span of 0 as 1.
+function setSpanIfChanged(element, span) {
+    if ("colSpan" in element && element.getAttribute("colspan") !== String(span))
+        element.colSpan = span;
+}
+
+// The print body of the measured values: on the screen it is hidden, and it holds most of the
+// page's cells.
+function printBody() {
+    return typeof document !== "undefined" ? document.querySelector("tbody.dataValuesPrint")
+                                           : null;
+}
+
+// The elements carrying a deviceId outside the print body, in document order.
+function screenElementsWithDeviceId(skipped) {
+    const found = [];
+    const walker = document.createTreeWalker(document.documentElement, NodeFilter.SHOW_ELEMENT, {
+        acceptNode: node => (node === skipped ? NodeFilter.FILTER_REJECT
+                                              : NodeFilter.FILTER_ACCEPT),
+    });
+    for (let node = walker.currentNode; node; node = walker.nextNode()) {
+        if (node.hasAttribute("deviceId"))
+            found.push(node);
+    }
+    return found;
+}
+
+// What updateNum shows of one device: its visibility and the span of each quantity class.
+function deviceLayout(devInfo, s, showQGlobal, showVGlobal, showRGlobal) {
+    const has = key => Object.prototype.hasOwnProperty.call(s, key);
+    let visible = has("visible") ? !!s.visible : true;
+    const [pdQ, pdQF] = pdQuantityToEnableFlag(devInfo, s.pdQuantity || "apparentCharge");
+    const [vQ, vQF] = vQuantityToEnableFlag(devInfo, s.vQuantity || "rmsVoltage");
+    const showQ = !!devInfo[pdQF] && (has("showQiec") ? !!s.showQiec : !!showQGlobal);
+    const showV = !!devInfo[vQF] && (has("showV") ? !!s.showV : !!showVGlobal);
+    const showR = !!devInfo.hasAnyRIV && (has("showRIV") ? !!s.showRIV : !!showRGlobal);
+    if (!showQ && !showV && !showR)
+        visible = false;
+
+    const qSpan = !showQ ? 0 : showV && showR ? 1 : !showV && !showR ? 4 : 2;
+    const rSpan = !showR ? 0 : showV && showQ ? 1 : !showV && !showQ ? 4 : 2;
+    const vUnit = !showQ && !showR ? 2 : 1;
+    const isDc = vQ === "dcVoltage";
+    const vSpan = !showV ? 0 : vUnit + (isDc ? vUnit : 0);
+    // A DC voltage has no frequency column; its voltage column takes the room.
+    return {visible, pdQ, vQ, qSpan, rSpan, vSpan, fSpan: isDc ? 0 : vSpan};
+}
+
+// The span an element of a visible device gets from its classes, or undefined when its classes
+// name no quantity (it then only follows the device's visibility).
+function spanOfClasses(layout, classList) {
+    if (classList.contains("pd"))
+        return classList.contains(layout.pdQ) ? layout.qSpan : 0;
+    if (classList.contains("riv"))
+        return layout.rSpan;
+    if (classList.contains("v"))
+        return classList.contains(layout.vQ) ? layout.vSpan : 0;
+    if (classList.contains("fV"))
+        return layout.fSpan;
+    return undefined;
+}
+
+// Gives the elements from `begin` to `end` their device's visibility and span. The outcome
+// depends only on the device and the class attribute, so it is worked out once per distinct pair.
+function applyDeviceLayouts(elements, layouts, begin, end) {
+    const decided = new Map();
+    const last = end === undefined ? elements.length : end;
+    for (let i = begin || 0; i < last; ++i) {
+        const element = elements[i];
+        const d = element.getAttribute("deviceId");
+        const layout = layouts[d];
+        if (layout === undefined)
+            continue;
+        const key = d + "\u0000" + element.getAttribute("class");
+        let outcome = decided.get(key);
+        if (outcome === undefined) {
+            const span = layout.visible ? spanOfClasses(layout, element.classList) : undefined;
+            outcome = {
+                display: !layout.visible || span === 0 ? "none" : "",
+                span,
+            };
+            decided.set(key, outcome);
+        }
+        if (outcome.span !== undefined)
+            setSpanIfChanged(element, outcome.span);
+        setDisplayIfChanged(element, outcome.display);
     }
 }
 
-function hasClass(element, name) {
-    return element.classList.contains(name);
+// Cells of the print body given their layout at a time while the page is idle.
+function printCellsPerStep() {
+    return 2000;
+}
+
+// The print body holds most cells of the page but is not shown on the screen, so its cells get
+// new layouts while the page is idle instead of at once: the screen (the next page of measured
+// values among it) is updated first and stays responsive. Whatever needs the print body
+// (printing, the document text) finishes the work first through flushPrintLayouts().
+function requestPrintLayouts(print, layouts) {
+    const signature = JSON.stringify(layouts);
+    const pending = print.pendingPrintLayouts;
+    if (pending ? pending.signature === signature : print.appliedDeviceLayouts === signature)
+        return;
+    print.pendingPrintLayouts = {
+        layouts,
+        signature,
+        cells: print.querySelectorAll("[deviceId]"),
+        next: 0,
+    };
+    if (!pending)
+        whenIdle(deadline => continuePrintLayouts(print, deadline));
+}
+
+function whenIdle(callback) {
+    if (typeof window.requestIdleCallback === "function")
+        window.requestIdleCallback(callback, {timeout: 2000});
+    else
+        window.setTimeout(() => callback(undefined), 0);
+}
+
+function continuePrintLayouts(print, deadline) {
+    const pending = print.pendingPrintLayouts;
+    if (!pending)
+        return;
+    const total = pending.cells.length;
+    do {
+        const end = Math.min(pending.next + printCellsPerStep(), total);
+        applyDeviceLayouts(pending.cells, pending.layouts, pending.next, end);
+        pending.next = end;
+    } while (pending.next < total && deadline && !deadline.didTimeout
+             && deadline.timeRemaining() > 2);
+    if (pending.next < total) {
+        whenIdle(next => continuePrintLayouts(print, next));
+        return;
+    }
+    print.appliedDeviceLayouts = pending.signature;
+    print.pendingPrintLayouts = undefined;
+}
+
+// Gives the print body the layouts still pending, at once.
+function flushPrintLayouts() {
+    const print = printBody();
+    const pending = print ? print.pendingPrintLayouts : undefined;
+    if (!pending)
+        return;
+    applyDeviceLayouts(pending.cells, pending.layouts, pending.next);
+    print.appliedDeviceLayouts = pending.signature;
+    print.pendingPrintLayouts = undefined;
 }
 
 // Decides per device which of PD, voltage and RIV values are shown, hides devices that show
 // nothing and gives the quantity cells their column spans (four columns per device). Returns the
 // number of visible devices.
+//
+// The cells of the screen (among them each new page of measured values) are walked every time;
+// the hidden print body only when the layouts differ from those it has, and in turns (see
+// requestPrintLayouts).
 function updateNum(showQGlobal, showVGlobal, showRGlobal, perChannelSettings) {
     const info = typeof window !== "undefined" ? window.deviceInfo : undefined;
     if (!info)
@@ -168,43 +315,18 @@ function updateNum(showQGlobal, showVGlobal, showRGlobal, perChannelSettings) {
     const settings = perChannelSettings || {};
 
     let numVisible = 0;
+    const layouts = Object.create(null);
     for (const d of Object.keys(info)) {
-        const devInfo = info[d];
-        const s = settings[d] || {};
-        const has = key => Object.prototype.hasOwnProperty.call(s, key);
-
-        let visible = has("visible") ? !!s.visible : true;
-        const [pdQ, pdQF] = pdQuantityToEnableFlag(devInfo, s.pdQuantity || "apparentCharge");
-        const [vQ, vQF] = vQuantityToEnableFlag(devInfo, s.vQuantity || "rmsVoltage");
-        const showQ = !!devInfo[pdQF] && (has("showQiec") ? !!s.showQiec : !!showQGlobal);
-        const showV = !!devInfo[vQF] && (has("showV") ? !!s.showV : !!showVGlobal);
-        const showR = !!devInfo.hasAnyRIV && (has("showRIV") ? !!s.showRIV : !!showRGlobal);
-        if (!showQ && !showV && !showR)
-            visible = false;
-        if (visible)
+        layouts[d] = deviceLayout(info[d], settings[d] || {}, showQGlobal, showVGlobal,
+                                  showRGlobal);
+        if (layouts[d].visible)
             ++numVisible;
-
-        const elements = Array.from(elementsOfDevice(d));
-        setDisplay(elements, visible ? "" : "none");
-        if (!visible)
-            continue;
-
-        const qSpan = !showQ ? 0 : showV && showR ? 1 : !showV && !showR ? 4 : 2;
-        const rSpan = !showR ? 0 : showV && showQ ? 1 : !showV && !showQ ? 4 : 2;
-        const vUnit = !showQ && !showR ? 2 : 1;
-        const isDc = vQ === "dcVoltage";
-        const vSpan = !showV ? 0 : vUnit + (isDc ? vUnit : 0);
-
-        const pdCells = elements.filter(e => hasClass(e, "pd"));
-        setSpan(pdCells.filter(e => hasClass(e, pdQ)), qSpan);
-        setSpan(pdCells.filter(e => !hasClass(e, pdQ)), 0);
-        setSpan(elements.filter(e => hasClass(e, "riv")), rSpan);
-        const vCells = elements.filter(e => hasClass(e, "v"));
-        setSpan(vCells.filter(e => hasClass(e, vQ)), vSpan);
-        setSpan(vCells.filter(e => !hasClass(e, vQ)), 0);
-        // A DC voltage has no frequency column; its voltage column takes the room.
-        setSpan(elements.filter(e => hasClass(e, "fV")), isDc ? 0 : vSpan);
     }
+
+    const print = printBody();
+    applyDeviceLayouts(screenElementsWithDeviceId(print), layouts);
+    if (print)
+        requestPrintLayouts(print, layouts);
     return numVisible;
 }
 
@@ -213,8 +335,10 @@ function redistributeTableWidth(numVisible) {
     if (!(numVisible > 0))
         return;
     const width = 100 / numVisible + "%";
-    for (const element of document.getElementsByClassName("fixedWidth2"))
-        element.style.width = width;
+    for (const element of document.getElementsByClassName("fixedWidth2")) {
+        if (element.style.width !== width)
+            element.style.width = width;
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -364,6 +488,7 @@ function separateScreenshotTitlesFromImages() {
 // "printLayout" of the root element in the style sheet); the labels are fitted again for them
 // before printing and for the screen afterwards.
 function prepareForPrinting() {
+    flushPrintLayouts();
     joinScreenshotTitlesWithImages();
     document.documentElement.classList.add("printLayout");
     adjustDiagramLabels();
@@ -411,7 +536,10 @@ function applyOptions(options) {
     if (window.worker)
         updateDataTable(window.currentStartRow || 0);
 
-    return options.updateGeneratedHtml ? document.documentElement.outerHTML : "";
+    if (!options.updateGeneratedHtml)
+        return "";
+    flushPrintLayouts();
+    return document.documentElement.outerHTML;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -469,6 +597,7 @@ function moveDeviceTo(dev, pos) {
             }
         }
     }
+    flushPrintLayouts();
     return document.documentElement.outerHTML;
 }
 
@@ -482,48 +611,118 @@ function boxesIntersect(a, b) {
 
 // Hides tick labels that overlap a later label of the same kind, places the axis captions beside
 // the plot and fits the view box around everything.
+//
+// The diagrams are handled together, each step first writing for all of them and then reading
+// for all of them, so that the page is laid out a few times per call instead of once per label.
 function adjustDiagramLabels() {
-    for (const svg of document.querySelectorAll("svg.dia")) {
-        // A diagram that is not rendered has no boxes to measure; it is fitted once shown.
-        if (svg.getClientRects().length === 0)
-            continue;
+    // A diagram that is not rendered has no boxes to measure; it is fitted once shown.
+    const diagrams = Array.from(document.querySelectorAll("svg.dia"))
+                             .filter(svg => svg.getClientRects().length > 0);
+    if (diagrams.length === 0)
+        return;
+    const tickKinds = ["timeLabel", "chargeLabel", "voltageLabel"];
+    const labelsOf = (svg, kind) => Array.from(svg.querySelectorAll(".diaLabel." + kind));
+    const fits = diagrams.map(svg => ({
+        svg,
+        ticks: tickKinds.map(kind => labelsOf(svg, kind).reverse()),
+        left: labelsOf(svg, "leftAxisLabel"),
+        right: labelsOf(svg, "rightAxisLabel"),
+        bottom: labelsOf(svg, "bottomAxisLabel"),
+    }));
+    const axisLabels = fit => fit.left.concat(fit.right, fit.bottom);
 
-        for (const kind of ["timeLabel", "chargeLabel", "voltageLabel"]) {
-            const labels = Array.from(svg.querySelectorAll(".diaLabel." + kind)).reverse();
+    // A label's box is in the diagram's own coordinates and does not depend on the other
+    // labels, so all tick labels are shown and measured at once.
+    for (const fit of fits) {
+        for (const labels of fit.ticks)
+            setDisplay(labels, "initial");
+        setDisplay(axisLabels(fit), "none");
+    }
+    for (const fit of fits)
+        fit.tickBoxes = fit.ticks.map(labels => labels.map(label => label.getBBox()));
+    for (const fit of fits) {
+        fit.ticks.forEach((labels, kind) => {
             const accepted = [];
-            for (const label of labels) {
-                label.style.display = "initial";
-                const box = label.getBBox();
+            labels.forEach((label, i) => {
+                const box = fit.tickBoxes[kind][i];
                 if (accepted.some(other => boxesIntersect(box, other)))
                     label.style.display = "none";
                 else
                     accepted.push(box);
-            }
-        }
-
-        const axisLabels = kind => Array.from(svg.querySelectorAll(".diaLabel." + kind));
-        const left = axisLabels("leftAxisLabel");
-        const right = axisLabels("rightAxisLabel");
-        const bottom = axisLabels("bottomAxisLabel");
-        setDisplay(left.concat(right, bottom), "none");
-        const bb = svg.getBBox();
-
-        for (const label of left) {
-            label.style.display = "initial";
-            label.setAttribute("y", bb.x - label.getBBox().height - 5);
-        }
-        for (const label of right) {
-            label.style.display = "initial";
-            label.setAttribute("y", -(bb.x + bb.width + label.getBBox().height + 5));
-        }
-        for (const label of bottom) {
-            label.style.display = "initial";
-            label.setAttribute("y", -bb.y + label.getBBox().height + 5);
-        }
-
-        const bb2 = svg.getBBox();
-        svg.setAttribute("viewBox", [bb2.x, bb2.y - 5, bb2.width, bb2.height + 5].join(" "));
+            });
+        });
     }
+
+    for (const fit of fits)
+        fit.bb = fit.svg.getBBox();
+    for (const fit of fits)
+        setDisplay(axisLabels(fit), "initial");
+    for (const fit of fits)
+        fit.heights = axisLabels(fit).map(label => label.getBBox().height);
+    for (const fit of fits) {
+        const heights = fit.heights.slice();
+        const bb = fit.bb;
+        for (const label of fit.left)
+            label.setAttribute("y", bb.x - heights.shift() - 5);
+        for (const label of fit.right)
+            label.setAttribute("y", -(bb.x + bb.width + heights.shift() + 5));
+        for (const label of fit.bottom)
+            label.setAttribute("y", -bb.y + heights.shift() + 5);
+    }
+
+    for (const fit of fits)
+        fit.bb2 = fit.svg.getBBox();
+    for (const fit of fits) {
+        const bb2 = fit.bb2;
+        setFittedViewBox(fit.svg, [bb2.x, bb2.y - 5, bb2.width, bb2.height + 5]);
+    }
+}
+
+function parseViewBox(text) {
+    const numbers = text === null ? [] : text.trim().split(/[\s,]+/).map(Number);
+    return numbers.length === 4 && numbers.every(isFinite) ? numbers : null;
+}
+
+function nearlySameBox(a, b) {
+    return Array.isArray(a) && Array.isArray(b) && a.every((value, i) => Math.abs(value - b[i]) < 1);
+}
+
+// Whether the view box `outer` holds `inner` (both as x, y, width, height), give or take a unit,
+// and is at most a twentieth larger.
+function boxHoldsClosely(outer, inner) {
+    return outer[0] <= inner[0] + 1 && outer[1] <= inner[1] + 1
+           && outer[0] + outer[2] >= inner[0] + inner[2] - 1
+           && outer[1] + outer[3] >= inner[1] + inner[3] - 1 && outer[2] <= inner[2] * 1.05 + 1
+           && outer[3] <= inner[3] * 1.05 + 1;
+}
+
+function unitedBoxes(a, b) {
+    const x = Math.min(a[0], b[0]);
+    const y = Math.min(a[1], b[1]);
+    return [x, y, Math.max(a[0] + a[2], b[0] + b[2]) - x, Math.max(a[1] + a[3], b[1] + b[3]) - y];
+}
+
+// Sets the view box fitted around a diagram. The labels' text is laid out at the diagram's scale
+// on the screen, which the view box sets, so a fitting can move the boxes by a fraction of a
+// unit or let a tick label that overlapped another fit again; each new view box would resize
+// the diagram and, through the page's resize observer, start the next fitting. So a fitted view
+// box within a unit of the wanted one stays, and when the fittings alternate between two boxes
+// the diagram gets the box holding both and keeps it while the wanted box lies closely within it.
+function setFittedViewBox(svg, wanted) {
+    const text = svg.getAttribute("viewBox");
+    const fittedHere = svg.fittedViewBox !== undefined && svg.fittedViewBox === text;
+    const current = fittedHere ? parseViewBox(text) : null;
+    let next = wanted;
+    if (current !== null) {
+        if (nearlySameBox(current, wanted) || (svg.viewBoxUnited && boxHoldsClosely(current, wanted)))
+            return;
+        if (nearlySameBox(svg.previousFittedViewBox, wanted))
+            next = unitedBoxes(current, wanted);
+    }
+    svg.viewBoxUnited = next !== wanted;
+    svg.previousFittedViewBox = current;
+    svg.fittedViewBox = next.join(" ");
+    svg.setAttribute("viewBox", svg.fittedViewBox);
 }
 
 function replaceDiagram(kindClass, svgText, devId) {
