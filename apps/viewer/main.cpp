@@ -1,5 +1,6 @@
 // quillmere-viewer [REPORT]: shows the report window of "ARVENKO.Quillmere.ReportViewer" and
 // opens REPORT in it.
+#include "reportfiledrophandler.h"
 #include "viewerlogging.h"
 
 #include "corelibrary.h"
@@ -17,6 +18,10 @@
 
 #include <cstdio>
 #include <memory>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -77,6 +82,21 @@ QString windowErrorText(const QQmlComponent &component)
     return text;
 }
 
+// Chromium refuses to start its sandbox as root and ends the whole process with a message
+// about a command-line switch the user cannot give the viewer.
+bool sandboxCannotStart()
+{
+#ifdef Q_OS_UNIX
+    if (geteuid() != 0)
+        return false;
+#else
+    return false;
+#endif
+    return !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX")
+        && !qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS")
+                .contains(QLatin1String("--no-sandbox"));
+}
+
 QUrl reportUrl(const QString &argument)
 {
     return QUrl::fromUserInput(argument, QDir::currentPath(), QUrl::AssumeLocalFile);
@@ -108,6 +128,14 @@ int main(int argc, char *argv[])
         return 2;
     }
 
+    if (sandboxCannotStart()) {
+        printError(QStringLiteral(
+            "the web engine cannot start: run as root, its sandbox cannot start. Run as an "
+            "ordinary user, or set QTWEBENGINE_DISABLE_SANDBOX=1 in the environment if you "
+            "accept running the web engine without its sandbox."));
+        return 1;
+    }
+
     korvane::CoreLibrary::initialize(QStringLiteral("app/quillmere-viewer"));
     int result = 1;
     {
@@ -129,6 +157,7 @@ int main(int argc, char *argv[])
                        + (object ? QStringLiteral("ReportWindow is not a window")
                                  : windowErrorText(component)));
         } else {
+            new ReportFileDropHandler(window);
             if (!window->isVisible())
                 window->show();
             if (!arguments.isEmpty()
