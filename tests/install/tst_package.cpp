@@ -138,6 +138,7 @@ void TestPackage::packagedFiles_data()
             + QStringLiteral("/copyright");
     QTest::newRow("change log") << QStringLiteral("usr/share/doc/") + packageName
             + QStringLiteral("/changelog.gz");
+    QTest::newRow("manual page") << QStringLiteral("usr/share/man/man1/quillmere-viewer.1.gz");
     QTest::newRow("desktop entry")
         << QStringLiteral("usr/share/applications/com.arvenko.QuillmereViewer.desktop");
     QTest::newRow("file type") << QStringLiteral(
