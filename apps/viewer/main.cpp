@@ -97,6 +97,24 @@ bool sandboxCannotStart()
                 .contains(QLatin1String("--no-sandbox"));
 }
 
+// --help and --version only print: they need no display, and without one the application
+// could not even be created to print them.
+void useOffscreenForTextOnlyOptions(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        return;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument == "--") // a report named like an option follows
+            return;
+        if (argument == "-h" || argument == "--help" || argument == "--help-all" || argument == "-v"
+            || argument == "--version") {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            return;
+        }
+    }
+}
+
 QUrl reportUrl(const QString &argument)
 {
     return QUrl::fromUserInput(argument, QDir::currentPath(), QUrl::AssumeLocalFile);
@@ -109,6 +127,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("quillmere-viewer"));
     QCoreApplication::setOrganizationName(QStringLiteral("ARVENKO"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUILLMERE_VERSION));
+    useOffscreenForTextOnlyOptions(argc, argv);
     QtWebEngine::initialize();
     QApplication application(argc, argv);
 

@@ -69,6 +69,9 @@ private slots:
     void droppedReportOpens();
     void otherDropsAreRefused_data();
     void otherDropsAreRefused();
+    void textOptionsNeedNoDisplay_data();
+    /// Guards against --help and --version aborting without a display.
+    void textOptionsNeedNoDisplay();
     /// Guards against the viewer dying as root with only Chromium's "--no-sandbox" message.
     void rootWithSandboxGetsAHint();
 
@@ -167,6 +170,32 @@ void TestViewer::otherDropsAreRefused()
     QVERIFY(!dropOnto(host->window, data.get()));
     QObject *viewModel = host->window->property("viewModel").value<QObject *>();
     QVERIFY(!viewModel->property("reportFileLoaded").toBool());
+}
+
+void TestViewer::textOptionsNeedNoDisplay_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("help") << QStringLiteral("--help") << QStringLiteral("[REPORT]");
+    QTest::newRow("version") << QStringLiteral("--version") << QStringLiteral(QUILLMERE_VERSION);
+}
+
+void TestViewer::textOptionsNeedNoDisplay()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, expected);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(QString::fromLatin1(variable));
+    QProcess viewer;
+    viewer.setProcessEnvironment(environment);
+    viewer.start(QStringLiteral(QUILLMERE_BINARY_DIR "/bin/quillmere-viewer"), {option});
+    QVERIFY(viewer.waitForFinished(60000));
+    const QString output = QString::fromUtf8(viewer.readAllStandardOutput());
+    QCOMPARE(viewer.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(viewer.exitCode(), 0);
+    QVERIFY2(output.contains(expected), qPrintable(output));
 }
 
 void TestViewer::rootWithSandboxGetsAHint()
