@@ -5,7 +5,10 @@
 #include "command.h"
 #include "convertersession.h"
 #include "pdfcommand.h"
+#include "reportoptionsviewmodel.h"
+#include "standalonepage.h"
 
+#include <QBuffer>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
@@ -56,6 +59,31 @@ QCommandLineOption outputOption(const QString &valueName, const QString &descrip
 
 // ---- html -------------------------------------------------------------------------------------
 
+const QString standaloneName = QStringLiteral("standalone");
+
+/// Converts \a reportFile into a page that needs no "report" scheme and writes it to \a output.
+bool convertStandalone(const QString &reportFile, QIODevice *output)
+{
+    QByteArray page;
+    QBuffer buffer(&page);
+    buffer.open(QIODevice::WriteOnly);
+    ConverterSession session;
+    const bool converted = session.convert(reportFile, &buffer);
+    session.finish();
+    buffer.close();
+    const ReportOptionsViewModel options; // the viewer's defaults
+    const QString problem = StandalonePage::inlineResources(&page, options.options().toUtf8());
+    if (!problem.isEmpty()) {
+        reportProblem(QStringLiteral("%1: no stand-alone page: %2").arg(reportFile, problem));
+        return false;
+    }
+    if (output->write(page) != page.size()) {
+        reportProblem(QStringLiteral("writing the page failed: %1").arg(output->errorString()));
+        return false;
+    }
+    return converted;
+}
+
 int runHtml(const QCommandLineParser &parser, const QString &reportFile)
 {
     QFile output;
@@ -70,9 +98,14 @@ int runHtml(const QCommandLineParser &parser, const QString &reportFile)
                      output.errorString()));
         return exitFailed;
     }
-    ConverterSession session;
-    const bool converted = session.convert(reportFile, &output);
-    session.finish(); // the last bytes may follow the result signal
+    bool converted = false;
+    if (parser.isSet(standaloneName)) {
+        converted = convertStandalone(reportFile, &output);
+    } else {
+        ConverterSession session;
+        converted = session.convert(reportFile, &output);
+        session.finish(); // the last bytes may follow the result signal
+    }
     if (!output.flush()) {
         reportProblem(QStringLiteral("writing the page failed: %1").arg(output.errorString()));
         return exitFailed;
@@ -216,11 +249,15 @@ QVector<Command> makeCommands()
 
     Command html;
     html.name = QStringLiteral("html");
-    html.synopsis = QStringLiteral("REPORT [-o FILE]");
+    html.synopsis = QStringLiteral("REPORT [-o FILE] [--standalone]");
     html.description = QStringLiteral("Convert REPORT into the HTML page of the report viewer "
                                       "(standard output without -o).");
     html.options
-        = {outputOption(QStringLiteral("FILE"), QStringLiteral("Write the page into FILE."))};
+        = {outputOption(QStringLiteral("FILE"), QStringLiteral("Write the page into FILE.")),
+           QCommandLineOption(standaloneName,
+                              QStringLiteral("Write a page that opens from a file in any "
+                                             "browser (style sheet, script and images "
+                                             "inline)."))};
     html.run = runHtml;
     all << html;
 
