@@ -1,5 +1,6 @@
 // Export of the measured values of the last conversion, optionally with each channel's settings
 // on every row, as a CSV file.
+#include "exportfile.h"
 #include "logging.h"
 #include "reportconverterhandler.h"
 
@@ -380,7 +381,7 @@ private:
 class BlockWriter
 {
 public:
-    explicit BlockWriter(QFile &file) : m_file(file) { m_buffer.reserve(blockSize + 4096); }
+    explicit BlockWriter(QIODevice &file) : m_file(file) { m_buffer.reserve(blockSize + 4096); }
 
     QByteArray &buffer() { return m_buffer; }
     bool failed() const { return !m_ok; }
@@ -392,14 +393,11 @@ public:
             writeBuffer();
     }
 
-    /// Writes what is left and closes the file; true when every byte reached the file.
+    /// Writes what is left; true when every byte was written.
     bool finish()
     {
         writeBuffer();
-        if (m_ok && !m_file.flush())
-            m_ok = false;
-        m_file.close();
-        return m_ok && m_file.error() == QFileDevice::NoError;
+        return m_ok;
     }
 
 private:
@@ -412,7 +410,7 @@ private:
         m_buffer.resize(0); // keeps the reserved capacity
     }
 
-    QFile &m_file;
+    QIODevice &m_file;
     QByteArray m_buffer;
     bool m_ok = true;
 };
@@ -435,8 +433,9 @@ void ReportConverter::Handler::onSaveToCsv(QString fileName, bool quoteStrings, 
         emit csvExportComplete(false);
         return;
     }
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+    // Written in full or not at all: a failed or concurrent export never leaves a mixed file.
+    ExportFile file(fileName);
+    if (!file.open()) {
         qCWarning(lcConverter) << "cannot open CSV file" << fileName << file.errorString();
         emit csvExportComplete(false);
         return;
@@ -466,7 +465,7 @@ void ReportConverter::Handler::onSaveToCsv(QString fileName, bool quoteStrings, 
         }
     }
 
-    BlockWriter writer(file);
+    BlockWriter writer(file.device());
     QByteArray &out = writer.buffer();
 
     const QByteArray emptyTextCell = textCell(QString(), quoteStrings);
@@ -528,7 +527,7 @@ void ReportConverter::Handler::onSaveToCsv(QString fileName, bool quoteStrings, 
         writer.endRow();
     }
 
-    const bool written = writer.finish();
+    const bool written = writer.finish() && file.commit();
     if (!written)
         qCWarning(lcConverter) << "writing the CSV file failed" << fileName << file.errorString();
     emit csvExportComplete(written);

@@ -1,4 +1,5 @@
 // Export of the screenshots of the last conversion as PNG files into one folder.
+#include "exportfile.h"
 #include "logging.h"
 #include "reportconverterhandler.h"
 
@@ -112,15 +113,13 @@ QString screenshotFileName(const QString &baseName, double time, const DeviceInf
 /// Writes \a png as the whole content of \a path; true when every byte reached the file.
 bool writeImageFile(const QString &path, const QByteArray &png)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    // Never through a link planted at the image's name, and never half written.
+    ExportFile file(path);
+    if (!file.open()) {
         qCWarning(lcConverter) << "cannot open image file" << path << file.errorString();
         return false;
     }
-    bool ok = file.write(png) == png.size();
-    ok = file.flush() && ok;
-    file.close();
-    ok = ok && file.error() == QFileDevice::NoError;
+    const bool ok = file.device().write(png) == png.size() && file.commit();
     if (!ok)
         qCWarning(lcConverter) << "writing the image file failed" << path << file.errorString();
     return ok;

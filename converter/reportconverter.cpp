@@ -49,6 +49,12 @@ ReportConverter::ReportConverter()
     m_handler = new Handler;
     m_handler->moveToThread(m_thread);
 
+    // Counted on the emitting thread before the request is queued, so that an abort right after
+    // the request covers it.
+    connect(
+        this, &ReportConverter::processRequest, this,
+        [this] { m_requestedConversions.fetch_add(1, std::memory_order_acq_rel); },
+        Qt::DirectConnection);
     announceBeforeDelivery(this, &ReportConverter::processRequest, m_handler);
     announceBeforeDelivery(this, &ReportConverter::saveToCsvRequest, m_handler);
     announceBeforeDelivery(this, &ReportConverter::exportImagesToRequest, m_handler);
@@ -116,6 +122,12 @@ bool ReportConverter::Handler::event(QEvent *event)
 void ReportConverter::process(const QString &xmlFileName, QIODevice *htmlFile)
 {
     emit processRequest(xmlFileName, htmlFile);
+}
+
+void ReportConverter::abortConversion()
+{
+    if (m_handler)
+        m_handler->abortThrough(m_requestedConversions.load(std::memory_order_acquire));
 }
 
 void ReportConverter::saveToCsv(const QString &fileName, bool quoteStrings,

@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QString>
 
+#include <atomic>
+
 class QIODevice;
 class QThread;
 
@@ -31,8 +33,15 @@ public:
     bool hasScreenshots() const { return m_hasScreenshots; }
 
     /// Converts \a xmlFileName into \a htmlFile, which must stay open for writing until
-    /// processingComplete.
+    /// processingComplete. Every call is answered by exactly one processingComplete, in the
+    /// order of the calls. A conversion stops early, with processingComplete(false), when it is
+    /// aborted or when \a htmlFile refuses a write (its reader has gone).
     void process(const QString &xmlFileName, QIODevice *htmlFile);
+    /// Aborts the conversion that runs now and every conversion asked for before this call that
+    /// has not started yet; conversions asked for later run normally. The worker stops at its
+    /// next token, writes nothing more into its page, forgets the partly read report and
+    /// answers with processingComplete(false). Thread-safe; returns at once.
+    void abortConversion();
     void saveToCsv(const QString &fileName, bool quoteStrings, const QString &separator,
                    const QString &decimalPoint, bool includeSettings);
     /// \a xmlFileName is the base name of the image files.
@@ -64,6 +73,8 @@ private:
     bool m_hasScreenshots = false;
     QThread *m_thread = nullptr;
     Handler *m_handler = nullptr;
+    /// Conversions asked for so far, counted as processRequest is emitted.
+    std::atomic<quint64> m_requestedConversions {0};
 };
 
 Q_DECLARE_METATYPE(ReportConverter::DeviceList)

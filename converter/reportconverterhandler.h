@@ -13,6 +13,7 @@
 #include <QVector>
 #include <QXmlStreamAttributes>
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <optional>
@@ -122,11 +123,17 @@ public:
     const quillmere::ScreenshotMap &screenshots() const { return m_screenshots; }
     const quillmere::ValueSeenFlags &valueSeen() const { return m_valueSeen; }
     double reportingInterval() const { return m_reportingInterval; }
-    QString errors() const { return m_errors; }
+    /// The problem lines of the last conversion: the first MaxErrorLines, then one line that
+    /// counts the others.
+    QString errors() const;
+    static constexpr qint64 MaxErrorLines = 100;
     State state() const { return m_state; }
 
     /// Marks for ThreadSanitizer that the front's request happens before its delivery here.
     bool event(QEvent *event) override;
+
+    /// Aborts the conversions up to the \a count-th request received. Thread-safe.
+    void abortThrough(quint64 count);
 
 public slots:
     void onProcessRequest(QString xmlFileName, QIODevice *htmlFile);
@@ -157,6 +164,9 @@ private:
     void pushFrame();
     void onEndElement();
     void onEndDocument();
+    /// True when the running conversion is aborted or its page refuses the output.
+    bool conversionStopped() const;
+    void endStoppedConversion(bool outputRefused);
     void writeErrorBlock(const QString &fileName, const QString &details, bool closeDocument);
     /// Appends "ERROR at (line:column): message<br/>" with the reader's position.
     void appendErrorLine(const QString &message);
@@ -219,9 +229,13 @@ private:
     std::vector<int> m_elementNameBuckets;
     int m_currentNameId = -1;
     QString m_errors;
+    qint64 m_errorLineCount = 0;
     QString m_xmlFileName;
     QTextStream *m_out = nullptr;
     QXmlStreamReader *m_reader = nullptr;
+    /// Conversion requests received so far (worker thread), and the highest aborted one.
+    quint64 m_conversionSerial = 0;
+    std::atomic<quint64> m_abortedThrough {0};
 
     // Report model.
     std::optional<quillmere::TestInfo> m_testInfo;

@@ -89,10 +89,41 @@ ReportConverter::Handler::Handler() = default;
 
 ReportConverter::Handler::~Handler() = default;
 
-void ReportConverter::Handler::onProcessRequest(QString xmlFileName, QIODevice *htmlFile)
+void ReportConverter::Handler::abortThrough(quint64 count)
 {
+    quint64 current = m_abortedThrough.load(std::memory_order_relaxed);
+    while (current < count
+           && !m_abortedThrough.compare_exchange_weak(current, count, std::memory_order_acq_rel)) {
+    }
+}
+
+bool ReportConverter::Handler::conversionStopped() const
+{
+    if (m_conversionSerial <= m_abortedThrough.load(std::memory_order_acquire))
+        return true;
+    return m_out && m_out->status() != QTextStream::Ok;
+}
+
+void ReportConverter::Handler::endStoppedConversion(bool outputRefused)
+{
+    qCInfo(lcConverter) << "conversion of" << m_xmlFileName << "stopped before its end"
+                        << (outputRefused ? "(the page refused the output)" : "(aborted)");
+    // A partly read report is no report: nothing of it may reach an export or the window.
     resetModel();
     m_errors.clear();
+    m_errorLineCount = 0;
+    m_state = NOT_STARTED;
+    m_elementStack.clear();
+    emit updateDevices({});
+    emit processingComplete(false);
+}
+
+void ReportConverter::Handler::onProcessRequest(QString xmlFileName, QIODevice *htmlFile)
+{
+    ++m_conversionSerial;
+    resetModel();
+    m_errors.clear();
+    m_errorLineCount = 0;
     m_state = NOT_STARTED;
     m_currentElementName.clear();
     m_currentAttributes.clear();
@@ -109,6 +140,13 @@ void ReportConverter::Handler::onProcessRequest(QString xmlFileName, QIODevice *
     m_out = &out;
     m_xmlFileName = xmlFileName;
 
+    if (conversionStopped()) {
+        m_out = nullptr;
+        stream.reset();
+        endStoppedConversion(false);
+        return;
+    }
+
     QFile file(xmlFileName);
     if (!file.open(QIODevice::ReadOnly)) {
         qCInfo(lcConverter) << "cannot open report file" << xmlFileName << file.errorString();
@@ -124,7 +162,12 @@ void ReportConverter::Handler::onProcessRequest(QString xmlFileName, QIODevice *
 
     QXmlStreamReader reader(&file);
     m_reader = &reader;
+    bool stopped = false;
     while (!reader.atEnd()) {
+        if (conversionStopped()) {
+            stopped = true;
+            break;
+        }
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement:
             onStartElement(reader.name(), reader.attributes());
@@ -144,15 +187,26 @@ void ReportConverter::Handler::onProcessRequest(QString xmlFileName, QIODevice *
         }
     }
 
-    if (reader.hasError()) {
+    if (!stopped && reader.hasError()) {
         appendErrorLine(pageSafeText(reader.errorString()));
         if (m_state != NOT_STARTED)
             composeBody();
         writeErrorBlock(xmlFileName, QString(), true);
     }
 
-    out.flush();
+    if (!stopped)
+        out.flush();
+    // An abort during the page's last part still counts: the caller no longer wants it.
+    stopped = stopped || conversionStopped();
     m_reader = nullptr;
+    if (stopped) {
+        const bool refused = out.status() != QTextStream::Ok;
+        m_out = nullptr;
+        stream.reset();
+        file.close();
+        endStoppedConversion(refused);
+        return;
+    }
     m_out = nullptr;
     stream.reset();
     file.close();
@@ -534,7 +588,7 @@ void ReportConverter::Handler::writeErrorBlock(const QString &fileName, const QS
               .arg(escapedName);
     const QString detailsText
         = QCoreApplication::translate("ReportConverter", "Details:<br/><i>%1</i>")
-              .arg(details.isEmpty() ? m_errors : details);
+              .arg(details.isEmpty() ? errors() : details);
 
     *m_out << QStringLiteral("<div class=\"errorMessage\"><h1>%1</h1><p>%2</p><p>%3</p></div>")
                   .arg(QCoreApplication::translate(
@@ -547,8 +601,23 @@ void ReportConverter::Handler::writeErrorBlock(const QString &fileName, const QS
 
 void ReportConverter::Handler::appendErrorLine(const QString &message)
 {
+    // A hostile file can hold millions of problems: the list keeps the first ones and counts
+    // the rest, so that memory and the page stay bounded.
+    ++m_errorLineCount;
+    if (m_errorLineCount > MaxErrorLines)
+        return;
     const qint64 line = m_reader ? m_reader->lineNumber() : 0;
     const qint64 column = m_reader ? m_reader->columnNumber() : 0;
     m_errors += QCoreApplication::translate("ReportConverter", "ERROR at (%1:%2): %3<br/>")
                     .arg(QString::number(line), QString::number(column), message);
+}
+
+QString ReportConverter::Handler::errors() const
+{
+    if (m_errorLineCount <= MaxErrorLines)
+        return m_errors;
+    return m_errors
+        + QCoreApplication::translate("ReportConverter",
+                                      "%1 more problems were found and are not listed.<br/>")
+              .arg(m_errorLineCount - MaxErrorLines);
 }

@@ -69,6 +69,8 @@ ReportViewModel::ReportViewModel(QObject *parent)
 
 ReportViewModel::~ReportViewModel()
 {
+    // The worker need not finish a page nobody will see before the converter goes.
+    m_converter.abortConversion();
     if (m_webViewProfile)
         m_webViewProfile->removeUrlSchemeHandler(m_schemeHandler);
     writeSettings();
@@ -169,8 +171,8 @@ QQuickWebEngineProfile *ReportViewModel::webViewProfile() const
 bool ReportViewModel::loadReportFile()
 {
     QMutexLocker locker(&m_mutex);
-    if (m_generationRunning)
-        return false;
+    // A conversion still running belongs to the report loaded before: it is cancelled, so that
+    // title, page and exports always belong to the report asked for last.
     unloadReportFile();
 
     const QString path = m_reportFile.toLocalFile();
@@ -182,22 +184,61 @@ bool ReportViewModel::loadReportFile()
     m_generationRunning = true;
     emit reportBeingGeneratedChanged();
 
+    // The web engine owns the page device once it has taken it and deletes it with its request,
+    // which ends whenever the page goes (render process ended, another page loaded). The worker
+    // writes through a writer of its own that stays valid until its answer is here.
     auto *device = new ThreadPipeDevice;
     m_schemeHandler->setReportDevice(device);
-    device->open(QIODevice::ReadWrite | QIODevice::Unbuffered);
-    disconnect(m_deviceCompletion);
-    m_deviceCompletion = connect(&m_converter, &ReportConverter::processingComplete, device,
-                                 &ThreadPipeDevice::finishWriting);
-    m_converter.process(path, device);
+    device->open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    PageConversion conversion;
+    conversion.serial = ++m_nextConversionSerial;
+    conversion.page = device;
+    conversion.writer = device->createWriter();
+    const quint64 serial = conversion.serial;
+    connect(device, &QObject::destroyed, this, [this, serial] { onPageDeviceGone(serial); });
+    QIODevice *const writer = conversion.writer.get();
+    m_conversions.push_back(std::move(conversion));
+    m_converter.process(path, writer);
 
     m_webViewUrl = QUrl(QStringLiteral("report:///"));
     emit webViewUrlChanged();
     return true;
 }
 
+void ReportViewModel::abandonConversion()
+{
+    bool running = false;
+    for (PageConversion &conversion : m_conversions) {
+        running = running || !conversion.abandoned;
+        conversion.abandoned = true;
+    }
+    if (running)
+        m_converter.abortConversion();
+    if (m_generationRunning) {
+        m_generationRunning = false;
+        emit reportBeingGeneratedChanged();
+    }
+}
+
+void ReportViewModel::onPageDeviceGone(quint64 serial)
+{
+    QMutexLocker locker(&m_mutex);
+    for (const PageConversion &conversion : m_conversions) {
+        if (conversion.serial != serial || conversion.abandoned)
+            continue;
+        // The web engine ended the page's request before the page was complete (its render
+        // process ended, or it went elsewhere): the conversion has no page left to feed.
+        qCInfo(lcViewModel) << "the report page went away during its conversion";
+        abandonConversion();
+        unloadReportFile();
+        return;
+    }
+}
+
 void ReportViewModel::unloadReportFile()
 {
     QMutexLocker locker(&m_mutex);
+    abandonConversion();
     if (m_reportGenerated) {
         m_reportGenerated = false;
         emit reportGeneratedChanged();
@@ -219,6 +260,17 @@ void ReportViewModel::unloadReportFile()
 void ReportViewModel::onProcessingComplete(bool ok)
 {
     QMutexLocker locker(&m_mutex);
+    if (m_conversions.empty()) {
+        qCWarning(lcViewModel) << "a conversion result without a request";
+        return;
+    }
+    // The worker is done with the writer: it has sent its answer.
+    PageConversion conversion = std::move(m_conversions.front());
+    m_conversions.pop_front();
+    if (conversion.abandoned)
+        return;
+    if (conversion.page)
+        conversion.page->finishWriting();
     if (!ok) {
         m_reportFileLoaded = false;
         emit reportFileLoadedChanged();

@@ -14,8 +14,13 @@
 #include <QUrl>
 #include <QtWebEngine/qquickwebengineprofile.h>
 
+#include <deque>
+#include <memory>
+
+class QIODevice;
 class ReportOptionsViewModel;
 class ReportSchemeHandler;
+class ThreadPipeDevice;
 
 class ReportViewModel : public QObject, public korvane::utilities::QObjectBasedPersistable
 {
@@ -130,6 +135,9 @@ private:
     void rebuildDeviceList();
     void recreateDiagrams(const QSet<int> &ids);
     void writeSettings() const;
+    /// Aborts the running conversion; its page and its result are dropped.
+    void abandonConversion();
+    void onPageDeviceGone(quint64 serial);
 
     QUrl m_reportFile;
     QUrl m_reportFolder;
@@ -150,7 +158,18 @@ private:
     QString m_settingsPath;
     ReportOptionsViewModel *m_optionsVM = nullptr;
     double m_zoomFactor = 1.0;
-    QMetaObject::Connection m_deviceCompletion;
+    /// A conversion asked of the converter and not yet answered: the page it feeds (gone once
+    /// the web engine has ended its request) and the writer the worker uses, which outlives it.
+    struct PageConversion
+    {
+        quint64 serial = 0;
+        QPointer<ThreadPipeDevice> page;
+        std::unique_ptr<QIODevice> writer;
+        bool abandoned = false;
+    };
+    /// In the order of the requests, which the converter answers in the same order.
+    std::deque<PageConversion> m_conversions;
+    quint64 m_nextConversionSerial = 0;
     mutable QRecursiveMutex m_mutex;
     // Last member: destroyed first, so the worker has finished before anything else goes.
     ReportConverter m_converter;

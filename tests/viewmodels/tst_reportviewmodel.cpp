@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -44,7 +45,7 @@ private slots:
 
     void startsUnloadedOnTheBlankPage();
     void loadingAMissingFileFails();
-    void secondLoadIsRefusedUntilCompletion();
+    void secondLoadCancelsTheFirst();
     void unloadWhileGenerating();
     void channelsReachTheOptions();
     void zoomFactorRules_data();
@@ -133,8 +134,22 @@ void TestReportViewModel::loadingAMissingFileFails()
     QVERIFY(!vm.loadReportFile());
 }
 
-void TestReportViewModel::secondLoadIsRefusedUntilCompletion()
+/// Guards title, page and exports belonging to different reports: a load while another
+/// report converts cancels that conversion, and only the last report's result counts.
+void TestReportViewModel::secondLoadCancelsTheFirst()
 {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString second = dir.filePath(QStringLiteral("second.kvxml"));
+    QFile source(fixture("minimal-report.kvxml").toLocalFile());
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    QByteArray xml = source.readAll();
+    xml.replace("Channel A", "Channel B").replace("Jane Tester", "Second Operator");
+    QFile target(second);
+    QVERIFY(target.open(QIODevice::WriteOnly));
+    QCOMPARE(target.write(xml), qint64(xml.size()));
+    target.close();
+
     ReportViewModel vm;
     vm.setReportFile(fixture("minimal-report.kvxml"));
     QSignalSpy generated(&vm, &ReportViewModel::reportGeneratedChanged);
@@ -142,43 +157,54 @@ void TestReportViewModel::secondLoadIsRefusedUntilCompletion()
     QVERIFY(vm.reportFileLoaded());
     QVERIFY(vm.reportBeingGenerated());
     QCOMPARE(vm.webViewUrl(), QUrl("report:///"));
-    QVERIFY(vm.schemeHandler()->reportDevice());
+    QPointer<QIODevice> firstPage = vm.schemeHandler()->reportDevice();
+    QVERIFY(firstPage);
 
-    QVERIFY(!vm.loadReportFile());
-    QVERIFY(vm.reportFileLoaded());
-    QVERIFY(vm.reportBeingGenerated());
-
-    QVERIFY(generated.wait(30000));
-    QVERIFY(vm.reportGenerated());
-    QVERIFY(!vm.reportBeingGenerated());
-    QVERIFY(vm.reportFileLoaded());
-    QVERIFY(vm.schemeHandler()->reportDevice()->atEnd()
-            || vm.schemeHandler()->reportDevice()->bytesAvailable() > 0);
-
+    // No event loop ran in between: the first conversion's answer is still to come.
+    vm.setReportFile(QUrl::fromLocalFile(second));
     QVERIFY(vm.loadReportFile());
-    QVERIFY(!vm.reportGenerated());
+    QVERIFY(vm.reportFileLoaded());
     QVERIFY(vm.reportBeingGenerated());
+    QVERIFY(vm.schemeHandler()->reportDevice() != firstPage);
+
     QVERIFY(QTest::qWaitFor([&vm] { return vm.reportGenerated(); }, 30000));
+    QVERIFY(vm.reportFileLoaded());
+    QVERIFY(!vm.reportBeingGenerated());
+    QCOMPARE(vm.optionsVM()->devices().size(), 1);
+    QCOMPARE(vm.optionsVM()->devices().first().toMap().value("name").toString(),
+             QStringLiteral("Channel B"));
+    QIODevice *page = vm.schemeHandler()->reportDevice();
+    QVERIFY(page);
+    QVERIFY(page->bytesAvailable() > 0);
+    const QByteArray html = page->readAll();
+    QVERIFY(html.contains("Second Operator"));
+    QVERIFY(!html.contains("Jane Tester"));
+    QVERIFY(page->atEnd());
+    // The first page was never taken by a request: it is freed.
+    QTRY_VERIFY(!firstPage);
 }
 
+/// Guards unloading during a conversion: the conversion is cancelled, the view model is idle
+/// at once and its late answer changes nothing.
 void TestReportViewModel::unloadWhileGenerating()
 {
     ReportViewModel vm;
     vm.setReportFile(fixture("minimal-report.kvxml"));
     QVERIFY(vm.loadReportFile());
+    QSignalSpy generated(&vm, &ReportViewModel::reportGeneratedChanged);
     vm.unloadReportFile();
     QCOMPARE(vm.webViewUrl(), BlankPage);
     QVERIFY(!vm.reportFileLoaded());
-    QVERIFY(vm.reportBeingGenerated());
-    QVERIFY(!vm.loadReportFile());
-
-    QSignalSpy generated(&vm, &ReportViewModel::reportGeneratedChanged);
-    QVERIFY(generated.wait(30000));
-    QVERIFY(vm.reportGenerated());
     QVERIFY(!vm.reportBeingGenerated());
-    QVERIFY(!vm.reportFileLoaded());
-    QCOMPARE(vm.webViewUrl(), BlankPage);
+    QVERIFY(!vm.reportGenerated());
+
+    // The cancelled conversion answers before the next one; only the next one counts.
     QVERIFY(vm.loadReportFile());
+    QVERIFY(QTest::qWaitFor([&vm] { return vm.reportGenerated(); }, 30000));
+    QCOMPARE(generated.count(), 1);
+    QVERIFY(vm.reportFileLoaded());
+    QVERIFY(!vm.reportBeingGenerated());
+    QCOMPARE(vm.webViewUrl(), QUrl("report:///"));
 }
 
 void TestReportViewModel::channelsReachTheOptions()
