@@ -101,7 +101,7 @@ private slots:
 private:
     QString generateReport(const QStringList &arguments);
     void bringInto(WindowHost &host, ReportState state, std::unique_ptr<WorkerBlock> &held);
-    void dragItem(WindowHost &host, QQuickItem *item, QPoint to);
+    void dragItem(WindowHost &host, QQuickItem *item, QQuickItem *onto);
 
     QTemporaryDir m_exportDir;
 };
@@ -452,7 +452,9 @@ void TestReportWindow::pdfExport()
     }
 
     if (exports == 0) {
-        QTest::qWait(500);
+        // An export starts at once (the message shows, the dialog closes): none has.
+        QVERIFY(!host.object("pdfMessage")->property("showing").toBool());
+        QVERIFY(dialog->isVisible());
         QCOMPARE(printed.count(), 0);
         // Closing the dialog gives the button back.
         QMetaObject::invokeMethod(dialog, "reject");
@@ -470,7 +472,9 @@ void TestReportWindow::pdfExport()
                  QStringLiteral("Report was successfully exported to PDF."));
     QTRY_VERIFY(isShown(host.object("pdfMessage")));
     QVERIFY(pdfButton->isEnabled());
-    QTest::qWait(1000);
+    // A second export started with the first would have been refused at once, while the first
+    // was printing; a round trip through the page lets any such answer arrive.
+    QCOMPARE(host.runJavaScript(QStringLiteral("1")).toInt(), 1);
     QCOMPARE(printed.count(), exports);
 
     const QString text = pdfText(pdfFile);
@@ -544,9 +548,10 @@ void TestReportWindow::csvExport()
         QTRY_VERIFY(!question->isVisible());
     }
     if (message.isEmpty()) {
+        // An export would have started at once.
         QVERIFY(dialog->isVisible());
-        QTest::qWait(300);
-        QVERIFY(!isShown(host.object("csvMessage")));
+        QVERIFY(!vm->property("csvBeingGenerated").toBool());
+        QVERIFY(!host.object("csvMessage")->property("showing").toBool());
         QCOMPARE(QFileInfo(csvFile).size(), 3);
         return;
     }
@@ -656,17 +661,25 @@ void TestReportWindow::wheelWithoutControlScrollsThePage()
     QTRY_VERIFY(host.item("scrollBar")->property("scrollPos").toReal() > 0);
 }
 
-void TestReportWindow::dragItem(WindowHost &host, QQuickItem *item, QPoint to)
+void TestReportWindow::dragItem(WindowHost &host, QQuickItem *item, QQuickItem *onto)
 {
+    // Both rows in the dialog's visible part: a press outside it lands on the backdrop.
+    QVERIFY(host.scrollIntoView(item, onto));
+    const int target = onto->property("visualIndex").toInt();
     // Grabbed in the row's left margin, beside its controls.
     const QPoint from = item->mapToScene(QPointF(4, item->height() / 2)).toPoint();
+    const QPoint to = onto->mapToScene(QPointF(4, 5)).toPoint();
+    QObject *drag = item->property("drag").value<QObject *>();
+    QVERIFY(drag);
     QTest::mousePress(host.window(), Qt::LeftButton, Qt::NoModifier, from);
     const int steps = 12;
-    for (int i = 1; i <= steps; ++i) {
+    for (int i = 1; i <= steps; ++i)
         QTest::mouseMove(host.window(), from + (to - from) * i / steps, 20);
-    }
-    QTest::qWait(100);
+    QTRY_VERIFY(drag->property("active").toBool());
+    // The row has entered the other row's drop area and taken its place.
+    QTRY_COMPARE(item->property("visualIndex").toInt(), target);
     QTest::mouseRelease(host.window(), Qt::LeftButton, Qt::NoModifier, to);
+    QTRY_VERIFY(!drag->property("active").toBool());
 }
 
 void TestReportWindow::tableOrderDrag()
@@ -680,7 +693,7 @@ void TestReportWindow::tableOrderDrag()
     QVERIFY(assessment && general);
     QVERIFY(assessment->mapToScene(QPointF()).y() > general->mapToScene(QPointF()).y());
 
-    dragItem(host, assessment, general->mapToScene(QPointF(4, 5)).toPoint());
+    dragItem(host, assessment, general);
 
     QObject *options = host.optionsVM();
     QTRY_COMPARE(options->property("assessmentsOrder").toInt(), 0);
@@ -731,7 +744,7 @@ void TestReportWindow::deviceOrderDragAndReset()
     QTRY_VERIFY(secondRow->mapToScene(QPointF()).y()
                 >= firstRow->mapToScene(QPointF()).y() + firstRow->height() - 1);
 
-    dragItem(host, secondRow, firstRow->mapToScene(QPointF(4, 5)).toPoint());
+    dragItem(host, secondRow, firstRow);
     QVERIFY(host.waitIdle());
     QTRY_COMPARE(host.runJavaScript(firstDeviceInConfig).toString(), QString::number(second));
     QVERIFY(
@@ -798,8 +811,18 @@ void TestReportWindow::consoleMessagesAreLogged()
                          QRegularExpression(QStringLiteral(
                              "^js console message: level \\d string hello %1 from the page "
                              "lineNumber \\d+ source .*$")));
+    static QtMessageHandler previous = nullptr;
+    static bool seen = false;
+    seen = false;
+    previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext &context, const QString &text) {
+            if (text.contains(QLatin1String("hello %1 from the page")))
+                seen = true;
+            previous(type, context, text);
+        });
     host.runJavaScript(QStringLiteral("console.log('hello %1 from the page'); 1"));
-    QTest::qWait(500);
+    QTRY_VERIFY(seen);
+    qInstallMessageHandler(previous);
 }
 
 void TestReportWindow::noContextMenu()
@@ -925,7 +948,7 @@ void TestReportWindow::screenshots()
         0);
     host.loadFile(QUrl::fromLocalFile(bigReport));
     QTRY_VERIFY(isShown(host.object("progressMessage")));
-    QTest::qWait(600);
+    QTRY_COMPARE(host.object("progressMessage")->property("opacity").toReal(), 1.0);
     host.screenshot(QStringLiteral("window-generating"));
     QVERIFY(host.waitIdle(240000));
 
