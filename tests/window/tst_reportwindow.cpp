@@ -85,6 +85,9 @@ private slots:
     void zoom();
     void wheelWithoutControlScrollsThePage();
 
+    void wholeCheckBoxIsClickable_data();
+    void wholeCheckBoxIsClickable();
+    void comboBoxOpensFromItsText();
     void tableOrderDrag();
     void deviceOrderDragAndReset();
 
@@ -680,6 +683,113 @@ void TestReportWindow::dragItem(WindowHost &host, QQuickItem *item, QQuickItem *
     QTRY_COMPARE(item->property("visualIndex").toInt(), target);
     QTest::mouseRelease(host.window(), Qt::LeftButton, Qt::NoModifier, to);
     QTRY_VERIFY(!drag->property("active").toBool());
+}
+
+void TestReportWindow::wholeCheckBoxIsClickable_data()
+{
+    QTest::addColumn<QByteArray>("checkBox");
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<bool>("onBox");
+
+    const QList<QPair<const char *, const char *>> boxes {
+        {"displayGeneralInfoCheckBox", "displayGeneralInfo"},
+        {"displayCalibConfigTableCheckBox", "displayCalibConfigTable"},
+        {"displayIec60270ComplianceCheckBox", "displayIec60270Compliance"},
+        {"displayIeeeC57113ComplianceCheckBox", "displayIeeeC57113Compliance"},
+        {"displayMeasuredValuesTableCheckBox", "displayMeasuredValuesTable"},
+        {"displayScreenshotsTableCheckBox", "displayScreenshotsTable"},
+        {"displayAssessmentsTableCheckBox", "displayAssessmentsTable"},
+        {"displayAssessmentsTableTimeDiagramsCheckBox", "displayAssessmentsTableTimeDiagrams"},
+        {"displayAssessmentsTableQVDiagramsCheckBox", "displayAssessmentsTableQVDiagrams"},
+        {"displayAssessmentsTablePassFailCheckBox", "displayAssessmentsTablePassFail"},
+        {"displayAssessmentsTableIncExtCheckBox", "displayAssessmentsTableIncExt"},
+        {"displayQIecCheckBox", "displayQIec"},
+        {"displayVRmsCheckBox", "displayVRms"},
+        {"perChannelQIECCheckBox", "showQiec"},
+        {"perChannelVoltageValuesCheckBox", "showV"},
+        {"perChannelCheckBox", "visible"},
+    };
+    for (const auto &box : boxes) {
+        for (const bool onBox : {true, false}) {
+            QTest::addRow("%s, %s", box.first, onBox ? "its square" : "its label")
+                << QByteArray(box.first) << QString::fromLatin1(box.second) << onBox;
+        }
+    }
+}
+
+/// Guards against check boxes that take a click only on their label text.
+void TestReportWindow::wholeCheckBoxIsClickable()
+{
+    QFETCH(QByteArray, checkBox);
+    QFETCH(QString, setting);
+    QFETCH(bool, onBox);
+    WindowHost host;
+    QVERIFY(host.loadReport(WindowTest::sampleReportPath()));
+    host.click(host.item("reportOptionsButton"));
+    QTRY_VERIFY(host.item("reportOptions")->isVisible());
+    QTRY_VERIFY(host.item("perChannelContent")->isEnabled());
+    QQuickItem *box = host.item(checkBox.constData());
+    QVERIFY(box);
+    QTRY_VERIFY(box->isVisible() && box->width() > 0);
+    QVERIFY(host.scrollIntoView(box));
+
+    QObject *options = host.optionsVM();
+    const bool perChannel = checkBox.startsWith("perChannel");
+    const QString device = QString::number(options->property("devices")
+                                               .toList()
+                                               .at(0)
+                                               .toMap()
+                                               .value(QStringLiteral("deviceId"))
+                                               .toInt());
+    const auto value = [&]() -> QVariant {
+        if (!perChannel)
+            return options->property(setting.toLatin1().constData());
+        return options->property("perChannelSettings").toMap().value(device).toMap().value(setting);
+    };
+    const bool before = box->property("checked").toBool();
+    QQuickItem *indicator = box->property("indicator").value<QQuickItem *>();
+    QQuickItem *label = box->property("contentItem").value<QQuickItem *>();
+    QVERIFY(indicator && label);
+    const QPoint point = onBox
+        ? host.centerOf(indicator)
+        : label
+              ->mapToScene(QPointF(indicator->x() + indicator->width()
+                                       + box->property("spacing").toReal() + 8,
+                                   label->height() / 2))
+              .toPoint();
+    QVERIFY(host.item("reportOptions")->contains(host.item("reportOptions")->mapFromScene(point)));
+    QTest::mouseClick(host.window(), Qt::LeftButton, Qt::NoModifier, point);
+    QTRY_COMPARE(box->property("checked").toBool(), !before);
+    QTRY_COMPARE(value(), QVariant(!before));
+    QVERIFY(host.waitIdle());
+}
+
+/// Guards against quantity boxes that open only from their arrow.
+void TestReportWindow::comboBoxOpensFromItsText()
+{
+    WindowHost host;
+    QVERIFY(host.loadReport(WindowTest::sampleReportPath()));
+    host.click(host.item("reportOptionsButton"));
+    QTRY_VERIFY(host.item("reportOptions")->isVisible());
+    QTRY_VERIFY(host.item("perChannelContent")->isEnabled());
+    for (const char *name :
+         {"availablePDQuantitiesCB", "availableVQuantitiesCB", "companyLogoPosition"}) {
+        QQuickItem *combo = host.item(name);
+        QVERIFY2(combo, name);
+        QVERIFY(host.scrollIntoView(combo));
+        QObject *popup = combo->property("popup").value<QObject *>();
+        QVERIFY(popup);
+        // On the text, well away from the arrow.
+        QTest::mouseClick(host.window(), Qt::LeftButton, Qt::NoModifier,
+                          combo
+                              ->mapToScene(QPointF(combo->property("leftPadding").toReal() + 4,
+                                                   combo->height() / 2))
+                              .toPoint());
+        QTRY_VERIFY2(popup->property("opened").toBool(), name);
+        QTest::keyClick(host.window(), Qt::Key_Escape);
+        QTRY_VERIFY2(!popup->property("visible").toBool(), name);
+        QVERIFY(host.item("reportOptions")->isVisible());
+    }
 }
 
 void TestReportWindow::tableOrderDrag()

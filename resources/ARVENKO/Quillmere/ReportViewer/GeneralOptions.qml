@@ -183,6 +183,25 @@ Item {
         }
     }
 
+    // Six dots in a row's left margin, where the row can be grabbed and dragged.
+    Component {
+        id: gripComponent
+        Grid {
+            columns: 2
+            spacing: Math.max(1, Math.round(0.12 * FontHelper.stdSize))
+            opacity: 0.5
+            Repeater {
+                model: 6
+                Rectangle {
+                    width: Math.max(2, Math.round(0.14 * FontHelper.stdSize))
+                    height: width
+                    radius: width / 2
+                    color: root.theme ? root.theme.glyph : "black"
+                }
+            }
+        }
+    }
+
     ListModel {
         id: tableOptions
         ListElement {
@@ -706,7 +725,6 @@ Item {
 
             drag.target: tableCol
             drag.axis: Drag.YAxis
-            drag.filterChildren: true
             preventStealing: true
             onPressed: {
                 var top = tablesList.mapToItem(root, 0, 0).y;
@@ -721,6 +739,13 @@ Item {
             }
             onImplicitWidthChanged: storeWidth()
             Component.onCompleted: storeWidth()
+
+            Loader {
+                sourceComponent: gripComponent
+                x: Math.round((FontHelper.stdSize - width) / 2)
+                anchors.verticalCenter: parent.verticalCenter
+                visible: !delegateRoot.drag.active
+            }
 
             Loader {
                 id: tableCol
@@ -754,13 +779,15 @@ Item {
                 onEntered: root.moveTableRow(drag.source.visualIndex, delegateRoot.visualIndex)
             }
 
-            // Open hand once the pointer has rested on the row for a second, closed hand while
-            // the row is dragged.
+            // Open hand once the pointer has rested on the row's free parts for a second,
+            // closed hand while the row is dragged. Beneath the row's controls, so that they
+            // keep their own hover and clicks.
             MouseArea {
                 id: daMa
 
                 property bool indicateGrab: false
 
+                z: -1
                 anchors.fill: parent
                 acceptedButtons: Qt.NoButton
                 hoverEnabled: true
@@ -844,7 +871,6 @@ Item {
 
             drag.target: perChannelCol
             drag.axis: Drag.YAxis
-            drag.filterChildren: true
             preventStealing: true
             onPressed: {
                 var top = devicesList.mapToItem(root, 0, 0).y;
@@ -870,6 +896,14 @@ Item {
             }
             ListModel {
                 id: rowVoltageQuantities
+            }
+
+            Loader {
+                sourceComponent: gripComponent
+                x: Math.round((FontHelper.stdSize - width) / 2)
+                // Level with the channel's name.
+                y: perChannelCol.y + perChannelCheckBox.y + (perChannelCheckBox.height - height) / 2
+                visible: !delegateRoot.drag.active
             }
 
             ColumnLayout {
@@ -1022,13 +1056,15 @@ Item {
                 onEntered: root.moveDeviceRow(drag.source.visualIndex, delegateRoot.visualIndex)
             }
 
-            // Open hand once the pointer has rested on the row for a second, closed hand while
-            // the row is dragged.
+            // Open hand once the pointer has rested on the row's free parts for a second,
+            // closed hand while the row is dragged. Beneath the row's controls, so that they
+            // keep their own hover and clicks.
             MouseArea {
                 id: daMa
 
                 property bool indicateGrab: false
 
+                z: -1
                 anchors.fill: parent
                 acceptedButtons: Qt.NoButton
                 hoverEnabled: true
