@@ -176,6 +176,10 @@ bool ReportViewModel::loadReportFile()
     const QString path = m_reportFile.toLocalFile();
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return false;
+    if (m_reportFile != m_channelSettingsReport) {
+        m_optionsVM->setPerChannelSettings({});
+        m_channelSettingsReport = m_reportFile;
+    }
 
     m_reportFileLoaded = true;
     emit reportFileLoadedChanged();
@@ -209,7 +213,6 @@ void ReportViewModel::unloadReportFile()
     m_webViewUrl = QUrl::fromUserInput(QLatin1String(BlankPageUrl));
     emit webViewUrlChanged();
     m_optionsVM->setDevices({});
-    m_optionsVM->setPerChannelSettings({});
     if (m_hasScreenshots) {
         m_hasScreenshots = false;
         emit hasScreenshotsChanged();
@@ -389,6 +392,23 @@ void ReportViewModel::rebuildDeviceList()
                                     {QStringLiteral("availableQuantities"), available}});
     }
     m_optionsVM->setDevices(devices);
+}
+
+void ReportViewModel::recreateCustomizedDiagrams()
+{
+    const QVariantMap settings = m_optionsVM->perChannelSettings();
+    QSet<int> ids;
+    for (auto it = settings.cbegin(); it != settings.cend(); ++it) {
+        const QVariantMap entry = it.value().toMap();
+        bool ok = false;
+        const int id = it.key().toInt(&ok);
+        if (ok
+            && (entry.contains(QStringLiteral("vQuantity"))
+                || entry.contains(QStringLiteral("pdQuantity"))))
+            ids.insert(id);
+    }
+    if (!ids.isEmpty())
+        recreateDiagrams(ids);
 }
 
 void ReportViewModel::recreateDiagrams(const QSet<int> &ids)

@@ -119,6 +119,9 @@ public slots:
     void setWebViewProfile(QQuickWebEngineProfile *webViewProfile);
     void saveImages();
     void setZoomFactor(double zoomFactor);
+    // Asks for the diagrams of every channel whose quantities differ from the defaults (after
+    // a re-conversion, which draws the default diagrams).
+    void recreateCustomizedDiagrams();
 
 private:
     static QUrl desktopFolder();
@@ -132,6 +135,9 @@ private:
     void writeSettings() const;
 
     QUrl m_reportFile;
+    // The report the per-channel settings were made for: a re-conversion of it (language
+    // change, reload) keeps them, another report starts without them.
+    QUrl m_channelSettingsReport;
     QUrl m_reportFolder;
     QUrl m_pdfFolder;
     QUrl m_csvFolder;

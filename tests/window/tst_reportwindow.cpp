@@ -88,6 +88,9 @@ private slots:
     void wholeCheckBoxIsClickable_data();
     void wholeCheckBoxIsClickable();
     void comboBoxOpensFromItsText();
+    void optionTheReportCannotShowIsDisabled();
+    void channelChoicesOnReconversion_data();
+    void channelChoicesOnReconversion();
     void tableOrderDrag();
     void deviceOrderDragAndReset();
 
@@ -789,6 +792,115 @@ void TestReportWindow::comboBoxOpensFromItsText()
         QTest::keyClick(host.window(), Qt::Key_Escape);
         QTRY_VERIFY2(!popup->property("visible").toBool(), name);
         QVERIFY(host.item("reportOptions")->isVisible());
+    }
+}
+
+/// Guards against a dialog that offers what the page does not have, or changes a stored
+/// preference because of a report's gap.
+void TestReportWindow::optionTheReportCannotShowIsDisabled()
+{
+    const QString report = generateReport({QStringLiteral("--channels"), QStringLiteral("3"),
+                                           QStringLiteral("--rows"), QStringLiteral("50"),
+                                           QStringLiteral("--screenshots"), QStringLiteral("0")});
+    QVERIFY(!report.isEmpty());
+    WindowHost host;
+    QVERIFY(host.loadReport(report));
+    QCOMPARE(
+        host.runJavaScript(QStringLiteral("!!document.getElementById('screenshots')")).toBool(),
+        false);
+    host.click(host.item("reportOptionsButton"));
+    QTRY_VERIFY(host.item("reportOptions")->isVisible());
+    QQuickItem *screenshots = host.item("displayScreenshotsTableCheckBox");
+    QQuickItem *general = host.item("displayGeneralInfoCheckBox");
+    QVERIFY(screenshots && general);
+    QTRY_VERIFY(!screenshots->isEnabled());
+    QVERIFY(general->isEnabled());
+    QVERIFY(textOf(screenshots).contains(QLatin1String("not in this report")));
+    QVERIFY(!textOf(general).contains(QLatin1String("not in this report")));
+    // The stored preference is shown and kept.
+    QVERIFY(screenshots->property("checked").toBool());
+    QVERIFY(host.scrollIntoView(screenshots));
+    host.click(screenshots);
+    QVERIFY(host.waitIdle());
+    QVERIFY(screenshots->property("checked").toBool());
+    QVERIFY(host.optionsVM()->property("displayScreenshotsTable").toBool());
+
+    // The sample has the table: the box is open again.
+    QVERIFY(host.loadReport(WindowTest::sampleReportPath()));
+    QTRY_VERIFY(host.item("displayScreenshotsTableCheckBox")->isEnabled());
+    QVERIFY(!textOf(host.item("displayScreenshotsTableCheckBox"))
+                 .contains(QLatin1String("not in this report")));
+}
+
+void TestReportWindow::channelChoicesOnReconversion_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("kept");
+
+    QTest::newRow("language change") << QStringLiteral("language") << true;
+    QTest::newRow("same report loaded again") << QStringLiteral("reload") << true;
+    QTest::newRow("another report") << QStringLiteral("other") << false;
+}
+
+void TestReportWindow::channelChoicesOnReconversion()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, kept);
+    WindowHost host;
+    QVERIFY(host.loadReport(WindowTest::sampleReportPath()));
+    const int device = host.optionsVM()
+                           ->property("devices")
+                           .toList()
+                           .at(0)
+                           .toMap()
+                           .value(QStringLiteral("deviceId"))
+                           .toInt();
+    const QString key = QString::number(device);
+    const QVariantMap settings {
+        {key,
+         QVariantMap {{QStringLiteral("showV"), false},
+                      {QStringLiteral("pdQuantity"), QStringLiteral("peakCharge")}}}};
+    host.optionsVM()->setProperty("perChannelSettings", settings);
+    QVERIFY(host.waitIdle());
+
+    QSignalSpy diagrams(host.viewModel(), SIGNAL(timeDiagramUpdated(QString, int)));
+    QVariant previous;
+    if (how == QLatin1String("language")) {
+        QMetaObject::invokeMethod(host.probe(), "locale", Q_RETURN_ARG(QVariant, previous));
+        QMetaObject::invokeMethod(host.probe(), "setLocale", Q_ARG(QVariant, QStringLiteral("de")));
+        QTRY_VERIFY(host.viewModel()->property("reportBeingGenerated").toBool()
+                    || host.webViewLoading());
+        QVERIFY(host.waitIdle());
+    } else if (how == QLatin1String("reload")) {
+        QVERIFY(host.loadReport(WindowTest::sampleReportPath()));
+    } else {
+        const QString other = generateReport({QStringLiteral("--channels"), QStringLiteral("2"),
+                                              QStringLiteral("--rows"), QStringLiteral("20")});
+        QVERIFY(host.loadReport(other));
+    }
+    QCOMPARE(host.optionsVM()->property("perChannelSettings").toMap(),
+             kept ? settings : QVariantMap());
+    // The page has the settings the view model has.
+    const QString onPage
+        = host.runJavaScript(
+                  QStringLiteral("JSON.stringify(window.lastOptions.perChannelSettings)"))
+              .toString();
+    QCOMPARE(QJsonDocument::fromJson(onPage.toUtf8()).toVariant().toMap(),
+             kept ? settings : QVariantMap());
+    if (kept) {
+        // The chosen quantity's diagrams are drawn again for the new page.
+        QTRY_VERIFY_WITH_TIMEOUT(diagrams.count() >= 1, 30000);
+        QCOMPARE(diagrams.last().at(1).toInt(), device);
+        host.click(host.item("reportOptionsButton"));
+        QTRY_VERIFY(host.item("reportOptions")->isVisible());
+        QQuickItem *voltage = host.item("perChannelVoltageValuesCheckBox");
+        QVERIFY(voltage);
+        QTRY_VERIFY(!voltage->property("checked").toBool());
+    }
+    QVERIFY(host.waitIdle());
+    if (previous.isValid()) {
+        QMetaObject::invokeMethod(host.probe(), "setLocale", Q_ARG(QVariant, previous));
+        QVERIFY(host.waitIdle());
     }
 }
 

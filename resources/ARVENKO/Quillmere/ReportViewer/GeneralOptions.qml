@@ -17,6 +17,11 @@ Item {
     property var view: null
 
     readonly property real margins: 0.2 * FontHelper.stdSize
+    // What the shown report page has (table and section flags named as the view model's
+    // properties, the channel ids); empty while no report is shown, when every option is open.
+    readonly property var pageContent: view && view.pageContent ? view.pageContent : ({})
+    readonly property string notInReportHint: qsTr("not in this report")
+                                              + TranslationManager.enableRetranslation
     readonly property url defaultLogoUrl: Qt.resolvedUrl("qrc:///ARVENKO/Themes/images/logo.svg")
 
     // Returns a copy of list with value stored at index (the list grows with zeros as needed).
@@ -33,6 +38,41 @@ Item {
         for (var i = 0; i < list.length; ++i)
             largest = Math.max(largest, list[i]);
         return largest;
+    }
+
+    // Whether the shown report has what the view-model flag property shows.
+    function inReport(property) {
+        return !pageContent.hasOwnProperty(property) || !!pageContent[property];
+    }
+
+    function channelInReport(deviceId) {
+        return !pageContent.devices || pageContent.devices.indexOf(Number(deviceId)) >= 0;
+    }
+
+    // The label of an option, with the hint when the report cannot show it (its stored value
+    // stays as it is).
+    function hinted(text, available, richText) {
+        if (available)
+            return text;
+        return richText ? text + "&nbsp;&nbsp;<i>(" + notInReportHint + ")</i>"
+                        : text + "  (" + notInReportHint + ")";
+    }
+
+    // Flips the view model's flag property (a check box's next state) and returns the check
+    // state that the view model then has, so that the box always shows the stored value.
+    function toggledState(property) {
+        if (vm)
+            vm[property] = !vm[property];
+        return vm && vm[property] ? Qt.Checked : Qt.Unchecked;
+    }
+
+    // The same for the per-channel setting of device deviceId that is shown as shown.
+    function toggledChannelState(deviceId, setting, shown) {
+        if (!vm)
+            return shown ? Qt.Checked : Qt.Unchecked;
+        perChannelSettingsExpander.updatePerChannelSettings(deviceId, setting, !shown);
+        var entry = vm.perChannelSettings[String(deviceId)];
+        return entry && entry[setting] ? Qt.Checked : Qt.Unchecked;
     }
 
     function sumOfEntries(list) {
@@ -276,11 +316,10 @@ Item {
                 theme: root.theme
                 textFormat: Text.RichText
                 wrapMode: Text.NoWrap
-                text: qsTr("IEC 60270 compliance information") + TranslationManager.enableRetranslation
-                onClicked: {
-                    if (root.vm)
-                        root.vm.displayIec60270Compliance = checked;
-                }
+                enabled: root.inReport("displayIec60270Compliance")
+                text: root.hinted(qsTr("IEC 60270 compliance information") + TranslationManager.enableRetranslation,
+                                  enabled, true)
+                nextCheckState: function () { return root.toggledState("displayIec60270Compliance"); }
                 Binding {
                     target: iecCheckBox
                     property: "checked"
@@ -294,11 +333,10 @@ Item {
                 theme: root.theme
                 textFormat: Text.RichText
                 wrapMode: Text.NoWrap
-                text: qsTr("IEEE compliance information") + TranslationManager.enableRetranslation
-                onClicked: {
-                    if (root.vm)
-                        root.vm.displayIeeeC57113Compliance = checked;
-                }
+                enabled: root.inReport("displayIeeeC57113Compliance")
+                text: root.hinted(qsTr("IEEE compliance information") + TranslationManager.enableRetranslation,
+                                  enabled, true)
+                nextCheckState: function () { return root.toggledState("displayIeeeC57113Compliance"); }
                 Binding {
                     target: ieeeCheckBox
                     property: "checked"
@@ -326,11 +364,10 @@ Item {
                     theme: root.theme
                     textFormat: Text.RichText
                     wrapMode: Text.NoWrap
-                    text: qsTr(modelData.text) + TranslationManager.enableRetranslation
-                    onClicked: {
-                        if (root.vm)
-                            root.vm[modelData.property] = checked;
-                    }
+                    enabled: root.inReport(modelData.property)
+                    text: root.hinted(qsTr(modelData.text) + TranslationManager.enableRetranslation,
+                                      enabled, true)
+                    nextCheckState: function () { return root.toggledState(modelData.property); }
                     Binding {
                         target: assessmentCheckBox
                         property: "checked"
@@ -535,10 +572,7 @@ Item {
                 theme: root.theme
                 textFormat: Text.RichText
                 text: qsTr("PD values displayed") + TranslationManager.enableRetranslation
-                onClicked: {
-                    if (root.vm)
-                        root.vm.displayQIec = checked;
-                }
+                nextCheckState: function () { return root.toggledState("displayQIec"); }
             }
             Binding {
                 target: displayQIecCheckBox
@@ -553,10 +587,7 @@ Item {
                 theme: root.theme
                 textFormat: Text.RichText
                 text: qsTr("RIV values displayed") + TranslationManager.enableRetranslation
-                onClicked: {
-                    if (root.vm)
-                        root.vm.displayRIV = checked;
-                }
+                nextCheckState: function () { return root.toggledState("displayRIV"); }
             }
             Binding {
                 target: displayRIVCheckBox
@@ -571,10 +602,7 @@ Item {
                 theme: root.theme
                 textFormat: Text.RichText
                 text: qsTr("V and f<sub>V</sub> values displayed") + TranslationManager.enableRetranslation
-                onClicked: {
-                    if (root.vm)
-                        root.vm.displayVRms = checked;
-                }
+                nextCheckState: function () { return root.toggledState("displayVRms"); }
             }
             Binding {
                 target: displayVRmsCheckBox
@@ -661,11 +689,10 @@ Item {
             theme: root.theme
             textFormat: Text.RichText
             wrapMode: Text.NoWrap
-            text: (element ? qsTr(element.text) : "") + TranslationManager.enableRetranslation
-            onClicked: {
-                if (root.vm && element)
-                    root.vm[element.property] = !root.vm[element.property];
-            }
+            enabled: !element || root.inReport(element.property)
+            text: root.hinted((element ? qsTr(element.text) : "") + TranslationManager.enableRetranslation,
+                              enabled, true)
+            nextCheckState: function () { return element ? root.toggledState(element.property) : checkState; }
             Binding {
                 target: tableCheckBox
                 property: "checked"
@@ -686,12 +713,10 @@ Item {
                 theme: root.theme
                 textFormat: Text.RichText
                 wrapMode: Text.NoWrap
-                text: (tableExpander.element ? qsTr(tableExpander.element.text) : "")
-                      + TranslationManager.enableRetranslation
-                onClicked: {
-                    if (root.vm && tableExpander.element)
-                        root.vm[tableExpander.element.property] = !root.vm[tableExpander.element.property];
-                }
+                enabled: !tableExpander.element || root.inReport(tableExpander.element.property)
+                text: root.hinted((tableExpander.element ? qsTr(tableExpander.element.text) : "")
+                                  + TranslationManager.enableRetranslation, enabled, true)
+                nextCheckState: function () { return tableExpander.element ? root.toggledState(tableExpander.element.property) : checkState; }
                 Binding {
                     target: expanderCheckBox
                     property: "checked"
@@ -866,6 +891,7 @@ Item {
             }
 
             width: implicitWidth
+            enabled: root.channelInReport(deviceId)
             implicitWidth: perChannelCol.implicitWidth + FontHelper.stdSize
             implicitHeight: perChannelCol.implicitHeight + 0.5 * FontHelper.stdSize
 
@@ -937,8 +963,8 @@ Item {
                     theme: root.theme
                     textFormat: Text.PlainText
                     labelFont.bold: true
-                    text: delegateRoot.name
-                    onClicked: perChannelSettingsExpander.updatePerChannelSettings(delegateRoot.deviceId, "visible", checked)
+                    text: root.hinted(delegateRoot.name, delegateRoot.enabled, false)
+                    nextCheckState: function () { return root.toggledChannelState(delegateRoot.deviceId, "visible", checked); }
                     Binding {
                         target: perChannelCheckBox
                         property: "checked"
@@ -982,7 +1008,7 @@ Item {
                     textFormat: Text.RichText
                     labelFont.italic: delegateRoot.has("showQiec")
                     text: qsTr("PD values") + TranslationManager.enableRetranslation
-                    onClicked: perChannelSettingsExpander.updatePerChannelSettings(delegateRoot.deviceId, "showQiec", checked)
+                    nextCheckState: function () { return root.toggledChannelState(delegateRoot.deviceId, "showQiec", checked); }
                     Binding {
                         target: perChannelQIECCheckBox
                         property: "checked"
@@ -998,7 +1024,7 @@ Item {
                     textFormat: Text.PlainText
                     labelFont.italic: delegateRoot.has("showRIV")
                     text: qsTr("RIV values") + TranslationManager.enableRetranslation
-                    onClicked: perChannelSettingsExpander.updatePerChannelSettings(delegateRoot.deviceId, "showRIV", checked)
+                    nextCheckState: function () { return root.toggledChannelState(delegateRoot.deviceId, "showRIV", checked); }
                     Binding {
                         target: perChannelRIVCheckBox
                         property: "checked"
@@ -1042,7 +1068,7 @@ Item {
                     textFormat: Text.RichText
                     labelFont.italic: delegateRoot.has("showV")
                     text: qsTr("V and f<sub>V</sub> values") + TranslationManager.enableRetranslation
-                    onClicked: perChannelSettingsExpander.updatePerChannelSettings(delegateRoot.deviceId, "showV", checked)
+                    nextCheckState: function () { return root.toggledChannelState(delegateRoot.deviceId, "showV", checked); }
                     Binding {
                         target: perChannelVoltageValuesCheckBox
                         property: "checked"

@@ -110,8 +110,40 @@ ARVENKOThemedWindow {
                 webView.zoomFactor = Qt.binding(function () {
                     return viewModel ? viewModel.zoomFactor : 1;
                 });
-                root.endPageOperation();
+                root.readPageContent();
             });
+        });
+    }
+
+    // Learns which tables, sections and channels the loaded page has (the options dialog shows
+    // the others disabled), then asks for the channels' chosen diagrams, which a conversion
+    // draws with the default quantities. Ends the load's page operation.
+    function readPageContent() {
+        var script = "(function () {"
+                + " var has = function (s) { return !!document.querySelector(s); };"
+                + " if (!has('#body')) return {};"
+                + " var ids = {};"
+                + " document.querySelectorAll('#configuration th[deviceId], th.dataHeader[deviceId]')"
+                + "     .forEach(function (e) { ids[e.getAttribute('deviceId')] = true; });"
+                + " return { report: true,"
+                + "  displayGeneralInfo: has('#headData'),"
+                + "  displayCalibConfigTable: has('#configuration'),"
+                + "  displayIec60270Compliance: has('.iecCompliance, .iecNonCompliant'),"
+                + "  displayIeeeC57113Compliance: has('.ieeeCompliance'),"
+                + "  displayMeasuredValuesTable: has('#data'),"
+                + "  displayScreenshotsTable: has('#screenshots'),"
+                + "  displayAssessmentsTable: has('#assessment'),"
+                + "  displayAssessmentsTableTimeDiagrams: has('#timeDiagrams'),"
+                + "  displayAssessmentsTableQVDiagrams: has('#qvDiagrams'),"
+                + "  displayAssessmentsTablePassFail: has('#passFailAssessment'),"
+                + "  displayAssessmentsTableIncExt: has('#incExtAssessment'),"
+                + "  devices: Object.keys(ids).map(Number) };"
+                + "})()";
+        webView.runJavaScript(script, function (content) {
+            webView.pageContent = content ? content : ({});
+            if (viewModel && webView.pageContent.report)
+                viewModel.recreateCustomizedDiagrams();
+            root.endPageOperation();
         });
     }
 
@@ -623,6 +655,8 @@ ARVENKOThemedWindow {
                         // page is accepted only at 0.
                         property int webViewReady: 0
                         property string generatedHtml: ""
+                        // What the loaded page has (readPageContent); empty without a report.
+                        property var pageContent: ({})
 
                         Layout.fillWidth: true
                         Layout.fillHeight: true
@@ -637,6 +671,7 @@ ARVENKOThemedWindow {
                             switch (loadRequest.status) {
                             case WebEngineView.LoadStartedStatus:
                                 webViewReady += 1;
+                                pageContent = {};
                                 break;
                             case WebEngineView.LoadFailedStatus:
                             case WebEngineView.LoadStoppedStatus:
