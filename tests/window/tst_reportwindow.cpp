@@ -76,6 +76,8 @@ private slots:
     void pdfExport_data();
     void pdfExport();
     void pdfExportFailureIsReported();
+    void typedExportFolderIsResolved();
+    void fileNamesShowAsPlainText();
     void csvExport_data();
     void csvExport();
     void imageExport_data();
@@ -493,41 +495,138 @@ void TestReportWindow::pdfExport()
     QTRY_VERIFY(!isShown(host.object("pdfMessage")));
 }
 
+/// Guards against a failure message without file and cause that goes by itself.
 void TestReportWindow::pdfExportFailureIsReported()
 {
     WindowHost host;
     QVERIFY(host.loadReport(WindowTest::sampleReportPath()));
-    host.viewModel()->setProperty(
-        "pdfFolder", QUrl::fromLocalFile(m_exportDir.filePath(QStringLiteral("missing/folder"))));
+    // A folder below a plain file can be neither found nor created.
+    const QString blocker = m_exportDir.filePath(QStringLiteral("plain-file"));
+    writeFile(blocker, "x");
+    host.viewModel()->setProperty("pdfFolder",
+                                  QUrl::fromLocalFile(blocker + QStringLiteral("/folder")));
+    const QString pdfFile = host.viewModel()->property("pdfFileName").toString();
     QSignalSpy printed(host.webView(), SIGNAL(pdfPrintingFinished(QString, bool)));
     host.click(host.item("saveAsPDFButton"));
     QTRY_VERIFY(host.item("pdfOptionsWindow")->isVisible());
     host.click(host.item("saveButton"));
+    QQuickItem *question = host.item("folderMissingQuestion");
+    QTRY_VERIFY(question->isVisible());
+    host.click(host.buttonWithText(question, QStringLiteral("Yes")));
     QTRY_COMPARE_WITH_TIMEOUT(printed.count(), 1, 60000);
     QVERIFY(!printed.at(0).at(1).toBool());
-    QTRY_COMPARE(textOf(host.object("pdfMessage")), QStringLiteral("PDF export failed!"));
-    QTRY_VERIFY(isShown(host.object("pdfMessage")));
+    QObject *message = host.object("pdfMessage");
+    QTRY_COMPARE(textOf(message), QStringLiteral("PDF export failed!"));
+    QTRY_VERIFY(isShown(message));
+    QVERIFY(message->property("error").toBool());
+    const QString detail = message->property("detail").toString();
+    QVERIFY2(detail.contains(pdfFile), qPrintable(detail));
+    QVERIFY2(detail.contains(QLatin1String("does not exist")), qPrintable(detail));
     QVERIFY(host.item("saveAsPDFButton")->isEnabled());
+    // It stays when its time is up, and goes when dismissed.
+    QVERIFY(QMetaObject::invokeMethod(host.object("pdfMsgTimer"), "triggered"));
+    QVERIFY(isShown(message));
+    QQuickItem *close = qobject_cast<QQuickItem *>(
+        WindowTest::findByName(host.item("pdfMessage"), QStringLiteral("messageCloseButton")));
+    QVERIFY(close && close->isVisible());
+    host.click(close);
+    QTRY_VERIFY(!isShown(message));
+}
+
+/// Guards against a typed relative folder that sends the export to the file-system root.
+void TestReportWindow::typedExportFolderIsResolved()
+{
+    QTemporaryDir reports;
+    const QString report = reports.filePath(QStringLiteral("sample-report.kvxml"));
+    QVERIFY(QFile::copy(WindowTest::sampleReportPath(), report));
+    WindowHost host;
+    QVERIFY(host.loadReport(report));
+    host.click(host.item("saveAsPDFButton"));
+    QTRY_VERIFY(host.item("pdfOptionsWindow")->isVisible());
+    QQuickItem *edit = host.item("pdfFolderEdit");
+    QVERIFY(edit);
+    host.click(edit);
+    QTRY_VERIFY(edit->hasActiveFocus());
+    QTest::keyClick(host.window(), Qt::Key_A, Qt::ControlModifier);
+    for (const char key : QByteArray("exports/2024"))
+        QTest::keyClick(host.window(), key);
+    QTest::keyClick(host.window(), Qt::Key_Tab);
+    const QString folder = reports.filePath(QStringLiteral("exports/2024"));
+    QTRY_COMPARE(host.viewModel()->property("pdfFolder").toUrl(), QUrl::fromLocalFile(folder));
+    QCOMPARE(host.viewModel()->property("pdfFileName").toString(),
+             QDir::toNativeSeparators(folder + QStringLiteral("/sample-report.pdf")));
+    QTRY_COMPARE(textOf(edit), QDir::toNativeSeparators(folder));
+
+    // The missing folder is made after asking, and the export lands in it.
+    QSignalSpy printed(host.webView(), SIGNAL(pdfPrintingFinished(QString, bool)));
+    host.click(host.item("saveButton"));
+    QQuickItem *question = host.item("folderMissingQuestion");
+    QTRY_VERIFY(question->isVisible());
+    QVERIFY(textOf(WindowTest::findByName(question, QStringLiteral("folderMissingLabel")))
+                .contains(QDir::toNativeSeparators(folder)));
+    host.click(host.buttonWithText(question, QStringLiteral("Yes")));
+    QTRY_COMPARE_WITH_TIMEOUT(printed.count(), 1, 60000);
+    QVERIFY(printed.at(0).at(1).toBool());
+    QVERIFY(QFileInfo(folder + QStringLiteral("/sample-report.pdf")).size() > 0);
+    QVERIFY(!QFileInfo::exists(QStringLiteral("/sample-report.pdf")));
+}
+
+/// Guards against a file name shown as markup.
+void TestReportWindow::fileNamesShowAsPlainText()
+{
+    QTemporaryDir reports;
+    const QString name
+        = QStringLiteral("<font color=\"#ff0000\" size=\"7\">REPORT VERIFIED<s>.kvxml");
+    const QString report = reports.filePath(name);
+    QVERIFY(QFile::copy(WindowTest::sampleReportPath(), report));
+    WindowHost host;
+    QVERIFY(host.loadReport(report));
+    const QString shown = QDir::toNativeSeparators(report)
+                              .replace(QLatin1Char('&'), QLatin1String("&amp;"))
+                              .replace(QLatin1Char('<'), QLatin1String("&lt;"))
+                              .replace(QLatin1Char('>'), QLatin1String("&gt;"))
+                              .replace(QLatin1Char('"'), QLatin1String("&quot;"));
+    QVERIFY2(host.window()->property("title").toString().endsWith(
+                 QStringLiteral(" - <i>%1</i>").arg(shown)),
+             qPrintable(host.window()->property("title").toString()));
+    // The system's title bar has the name as it is.
+    QVERIFY(host.window()
+                ->property("windowTitleText")
+                .toString()
+                .endsWith(QDir::toNativeSeparators(report)));
+
+    host.viewModel()->setProperty("csvFolder", folderUrl(reports));
+    writeFile(host.viewModel()->property("csvFileName").toString(), "old");
+    host.click(host.item("exportAsCSVButton"));
+    QTRY_VERIFY(host.item("csvOptionsWindow")->isVisible());
+    host.click(host.item("csvSaveButton"));
+    QTRY_VERIFY(host.item("fileExistsWarning")->isVisible());
+    QVERIFY(
+        textOf(host.object("fileExistsLabel")).contains(QLatin1String("&lt;font color=&quot;")));
+    host.click(host.buttonWithText(host.item("fileExistsWarning"), QStringLiteral("No")));
+    QMetaObject::invokeMethod(host.item("csvOptionsWindow"), "reject");
 }
 
 void TestReportWindow::csvExport_data()
 {
-    QTest::addColumn<bool>("missingFolder");
+    QTest::addColumn<QString>("folderState");
     QTest::addColumn<bool>("fileExists");
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("message");
 
     const QString success = QStringLiteral("Report data was successfully exported to CSV.");
-    QTest::newRow("new file") << false << false << QString() << success;
-    QTest::newRow("existing file, answer Yes") << false << true << QStringLiteral("Yes") << success;
-    QTest::newRow("existing file, answer No") << false << true << QStringLiteral("No") << QString();
-    QTest::newRow("missing folder")
-        << true << false << QString() << QStringLiteral("CSV Export failed!");
+    const QString failure = QStringLiteral("CSV Export failed!");
+    QTest::newRow("new file") << "exists" << false << QString() << success;
+    QTest::newRow("existing file, answer Yes") << "exists" << true << "Yes" << success;
+    QTest::newRow("existing file, answer No") << "exists" << true << "No" << QString();
+    QTest::newRow("missing folder, created") << "missing" << false << "Yes" << success;
+    QTest::newRow("missing folder, answer No") << "missing" << false << "No" << QString();
+    QTest::newRow("folder cannot be created") << "blocked" << false << "Yes" << failure;
 }
 
 void TestReportWindow::csvExport()
 {
-    QFETCH(bool, missingFolder);
+    QFETCH(QString, folderState);
     QFETCH(bool, fileExists);
     QFETCH(QString, answer);
     QFETCH(QString, message);
@@ -535,19 +634,25 @@ void TestReportWindow::csvExport()
     WindowHost host;
     QVERIFY(host.loadReport(WindowTest::sampleReportPath()));
     QObject *vm = host.viewModel();
-    vm->setProperty("csvFolder",
-                    missingFolder ? QUrl::fromLocalFile(folder.filePath(QStringLiteral("missing")))
-                                  : folderUrl(folder));
+    QString target = folder.path();
+    if (folderState == QLatin1String("missing")) {
+        target = folder.filePath(QStringLiteral("missing/deeper"));
+    } else if (folderState == QLatin1String("blocked")) {
+        writeFile(folder.filePath(QStringLiteral("plain-file")), "x");
+        target = folder.filePath(QStringLiteral("plain-file/sub"));
+    }
+    vm->setProperty("csvFolder", QUrl::fromLocalFile(target));
     const QString csvFile = vm->property("csvFileName").toString();
     if (fileExists)
         writeFile(csvFile, "old");
 
     QQuickItem *dialog = host.item("csvOptionsWindow");
-    QQuickItem *question = host.item("fileExistsWarning");
+    QQuickItem *question = host.item(
+        folderState == QLatin1String("exists") ? "fileExistsWarning" : "folderMissingQuestion");
     host.click(host.item("exportAsCSVButton"));
     QTRY_VERIFY(dialog->isVisible());
     host.click(host.item("csvSaveButton"));
-    if (fileExists) {
+    if (!answer.isEmpty()) {
         QTRY_VERIFY(question->isVisible());
         QCOMPARE(question->parentItem(), dialog);
         host.click(host.buttonWithText(question, answer));
@@ -558,19 +663,38 @@ void TestReportWindow::csvExport()
         QVERIFY(dialog->isVisible());
         QVERIFY(!vm->property("csvBeingGenerated").toBool());
         QVERIFY(!host.object("csvMessage")->property("showing").toBool());
-        QCOMPARE(QFileInfo(csvFile).size(), 3);
+        if (fileExists)
+            QCOMPARE(QFileInfo(csvFile).size(), 3);
+        else
+            QVERIFY(!QFileInfo::exists(target));
         return;
     }
     QTRY_VERIFY(!dialog->isVisible());
     QTRY_VERIFY(!vm->property("csvBeingGenerated").toBool());
-    QTRY_COMPARE(textOf(host.object("csvMessage")), message);
-    QTRY_VERIFY(isShown(host.object("csvMessage")));
-    QVERIFY(host.object("csvMsgTimer")->property("running").toBool());
-    if (!missingFolder)
+    QObject *shown = host.object("csvMessage");
+    QTRY_COMPARE(textOf(shown), message);
+    QTRY_VERIFY(isShown(shown));
+    const QString detail = shown->property("detail").toString();
+    QVERIFY2(detail.startsWith(csvFile), qPrintable(detail));
+    if (folderState != QLatin1String("blocked")) {
         QVERIFY(QFileInfo(csvFile).size() > 3);
-
-    host.object("csvMsgTimer")->setProperty("running", false);
-    QTRY_VERIFY(!isShown(host.object("csvMessage")));
+        QVERIFY(!shown->property("error").toBool());
+        QVERIFY(host.object("csvMsgTimer")->property("running").toBool());
+        host.object("csvMsgTimer")->setProperty("running", false);
+        QTRY_VERIFY(!isShown(shown));
+        return;
+    }
+    // A failure names its cause and stays until dismissed.
+    QVERIFY(shown->property("error").toBool());
+    QVERIFY2(detail.contains(QLatin1String("is not a folder"))
+                 || detail.contains(QLatin1String("does not exist")),
+             qPrintable(detail));
+    QVERIFY(!host.object("csvMsgTimer")->property("running").toBool());
+    QQuickItem *close = qobject_cast<QQuickItem *>(
+        WindowTest::findByName(host.item("csvMessage"), QStringLiteral("messageCloseButton")));
+    QVERIFY(close && close->isVisible());
+    host.click(close);
+    QTRY_VERIFY(!isShown(shown));
 }
 
 void TestReportWindow::imageExport_data()
@@ -602,10 +726,22 @@ void TestReportWindow::imageExport()
     QTRY_VERIFY(!host.viewModel()->property("imagesBeingSaved").toBool());
     QTRY_COMPARE(textOf(host.object("imgMessage")), message);
     QTRY_VERIFY(isShown(host.object("imgMessage")));
-    if (!missingFolder)
+    QObject *shown = host.object("imgMessage");
+    QVERIFY(shown->property("detail").toString().startsWith(
+        QDir::toNativeSeparators(target.toLocalFile())));
+    if (!missingFolder) {
         QVERIFY(!QDir(folder.path()).entryList({QStringLiteral("*.png")}).isEmpty());
-    host.object("imgMsgTimer")->setProperty("running", false);
-    QTRY_VERIFY(!isShown(host.object("imgMessage")));
+        host.object("imgMsgTimer")->setProperty("running", false);
+        QTRY_VERIFY(!isShown(shown));
+        return;
+    }
+    QVERIFY(shown->property("error").toBool());
+    QVERIFY(shown->property("detail").toString().contains(QLatin1String("does not exist")));
+    QQuickItem *close = qobject_cast<QQuickItem *>(
+        WindowTest::findByName(host.item("imgMessage"), QStringLiteral("messageCloseButton")));
+    QVERIFY(close && close->isVisible());
+    host.click(close);
+    QTRY_VERIFY(!isShown(shown));
 }
 
 void TestReportWindow::zoom_data()
