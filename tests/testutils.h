@@ -189,6 +189,34 @@ inline bool waitForJavaScript(QQuickItem *view, const QString &script, int timeo
     return false;
 }
 
+/// Waits until the view shows the page at its scroll position: the position the page script
+/// has scrolled to has reached the view (which draws and takes the mouse there).
+inline bool waitForScrolledView(QQuickItem *view, int timeout = 30000)
+{
+    const QVariant scrollY = runJavaScriptSync(view, QStringLiteral("window.scrollY"), timeout);
+    if (!scrollY.isValid())
+        return false;
+    const qreal zoom = view->property("zoomFactor").toReal();
+    return QTest::qWaitFor(
+        [&] {
+            return qAbs(view->property("scrollPosition").toPointF().y() - scrollY.toReal() * zoom)
+                < 1.0;
+        },
+        timeout);
+}
+
+/// Waits until the element that \a element evaluates to is opaque with its animations (a
+/// fade-in) finished.
+inline bool waitForOpaque(QQuickItem *view, const QString &element, int timeout = 30000)
+{
+    return waitForJavaScript(view,
+                             QStringLiteral("(e => getComputedStyle(e).opacity === '1' && "
+                                            "e.getAnimations().every(a => a.playState === "
+                                            "'finished'))(%1)")
+                                 .arg(element),
+                             timeout);
+}
+
 } // namespace TestUtils
 
 /// Test main for web-engine tests: the web engine must be initialised before the application.

@@ -36,9 +36,9 @@ ReportViewModel::ReportViewModel(QObject *parent)
     : QObject(parent)
     , QObjectBasedPersistable(this)
     , m_reportFolder(desktopFolder())
-    , m_pdfFolder(desktopFolder())
-    , m_csvFolder(desktopFolder())
-    , m_imgFolder(desktopFolder())
+    , m_pdfFolder(defaultExportFolder())
+    , m_csvFolder(defaultExportFolder())
+    , m_imgFolder(defaultExportFolder())
     , m_schemeHandler(new ReportSchemeHandler(this))
     , m_settingsPath(settingsFilePath())
     , m_optionsVM(new ReportOptionsViewModel(this))
@@ -85,9 +85,62 @@ void ReportViewModel::writeSettings() const
         qCWarning(lcViewModel) << "cannot write the settings file" << m_settingsPath;
 }
 
+// The desktop where there is one, else the home folder; never created.
 QUrl ReportViewModel::desktopFolder()
 {
-    return QUrl::fromLocalFile(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    if (!desktop.isEmpty() && QFileInfo(desktop).isDir())
+        return QUrl::fromLocalFile(desktop);
+    return QUrl::fromLocalFile(QDir::homePath());
+}
+
+// The desktop where there is one, else empty: the folder of the report being exported.
+QUrl ReportViewModel::defaultExportFolder()
+{
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    if (!desktop.isEmpty() && QFileInfo(desktop).isDir())
+        return QUrl::fromLocalFile(desktop);
+    return {};
+}
+
+QUrl ReportViewModel::exportFolder(const QUrl &chosen) const
+{
+    if (chosen.isLocalFile() && QDir::isAbsolutePath(chosen.toLocalFile()))
+        return chosen;
+    const QString report = reportFile().toLocalFile();
+    if (!report.isEmpty())
+        return QUrl::fromLocalFile(QFileInfo(report).absolutePath());
+    return m_reportFolder;
+}
+
+// A folder as the user typed it: "~" is the home folder, a relative path is taken from the
+// report's folder; the result is absolute and clean. Empty for empty input.
+QUrl ReportViewModel::resolvedFolder(const QString &input) const
+{
+    QString path = input.trimmed();
+    if (path.isEmpty())
+        return {};
+    if (path.startsWith(QLatin1String("file:")))
+        path = QUrl(path).toLocalFile();
+    if (path == QLatin1String("~"))
+        path = QDir::homePath();
+    else if (path.startsWith(QLatin1String("~/")))
+        path = QDir::homePath() + path.mid(1);
+    path = QDir::fromNativeSeparators(path);
+    if (!QDir::isAbsolutePath(path))
+        path = QDir(exportFolder({}).toLocalFile()).filePath(path);
+    return QUrl::fromLocalFile(QDir::cleanPath(path));
+}
+
+// A folder fit to keep: an absolute local folder; anything else (empty, relative, not a
+// file URL) is empty, which is the report's own folder.
+QUrl ReportViewModel::storableFolder(const QUrl &url)
+{
+    if (url.isLocalFile() && QDir::isAbsolutePath(url.toLocalFile()))
+        return QUrl::fromLocalFile(QDir::cleanPath(url.toLocalFile()));
+    if (!url.isEmpty())
+        qCWarning(lcViewModel) << "not an absolute local folder, using the report's folder:" << url;
+    return {};
 }
 
 QUrl ReportViewModel::reportFile() const
@@ -98,7 +151,7 @@ QUrl ReportViewModel::reportFile() const
 
 QString ReportViewModel::exportFileName(const QUrl &folder, const QString &suffix) const
 {
-    QString folderPath = folder.toLocalFile();
+    QString folderPath = exportFolder(folder).toLocalFile();
     if (folderPath.endsWith(QLatin1Char('/')))
         folderPath.chop(1);
     const QString baseName = QFileInfo(reportFile().toLocalFile()).completeBaseName();
@@ -178,6 +231,10 @@ bool ReportViewModel::loadReportFile()
     const QString path = m_reportFile.toLocalFile();
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return false;
+    if (m_reportFile != m_channelSettingsReport) {
+        m_optionsVM->setPerChannelSettings({});
+        m_channelSettingsReport = m_reportFile;
+    }
 
     m_reportFileLoaded = true;
     emit reportFileLoadedChanged();
@@ -250,7 +307,6 @@ void ReportViewModel::unloadReportFile()
     m_webViewUrl = QUrl::fromUserInput(QLatin1String(BlankPageUrl));
     emit webViewUrlChanged();
     m_optionsVM->setDevices({});
-    m_optionsVM->setPerChannelSettings({});
     if (m_hasScreenshots) {
         m_hasScreenshots = false;
         emit hasScreenshotsChanged();
@@ -315,7 +371,51 @@ QString ReportViewModel::prettyPrintUrl(QUrl url)
 
 QUrl ReportViewModel::urlFromString(QString input)
 {
-    return QUrl::fromUserInput(input);
+    return resolvedFolder(input);
+}
+
+bool ReportViewModel::folderExists(QUrl folder)
+{
+    const QString path = folder.toLocalFile();
+    return !path.isEmpty() && QFileInfo(path).isDir();
+}
+
+QString ReportViewModel::exportFailureReason(QString fileName)
+{
+    const QFileInfo file(QDir::fromNativeSeparators(fileName));
+    const QString folderReason = folderFailureReason(file.absolutePath());
+    if (!folderReason.isEmpty())
+        return folderReason;
+    if (file.isDir())
+        return tr("A folder of that name is in the way.");
+    if (file.exists() && !file.isWritable())
+        return tr("The file is write-protected.");
+    return tr("The file could not be written.");
+}
+
+QString ReportViewModel::folderFailureReason(QString folderName)
+{
+    const QFileInfo folder(QDir::fromNativeSeparators(folderName));
+    const QString shown = QDir::toNativeSeparators(folder.absoluteFilePath());
+    if (!folder.exists())
+        return tr("The folder %1 does not exist.").arg(shown);
+    if (!folder.isDir())
+        return tr("%1 is not a folder.").arg(shown);
+    if (!folder.isWritable())
+        return tr("There is no permission to write in the folder %1.").arg(shown);
+    return {};
+}
+
+bool ReportViewModel::createFolder(QUrl folder)
+{
+    const QString path = folder.toLocalFile();
+    if (path.isEmpty() || !QDir::isAbsolutePath(path))
+        return false;
+    if (!QDir().mkpath(path)) {
+        qCWarning(lcViewModel) << "cannot create the folder" << path;
+        return false;
+    }
+    return true;
 }
 
 bool ReportViewModel::fileExists(QString fileName)
@@ -332,6 +432,13 @@ void ReportViewModel::setReportFile(QUrl url)
     emit reportFileChanged();
     emit pdfFileNameChanged();
     emit csvFileNameChanged();
+    // Folders not chosen are the report's own.
+    if (m_pdfFolder.isEmpty())
+        emit pdfFolderChanged();
+    if (m_csvFolder.isEmpty())
+        emit csvFolderChanged();
+    if (m_imgFolder.isEmpty())
+        emit imgFolderChanged();
     const QUrl folder = QUrl::fromLocalFile(QFileInfo(url.toLocalFile()).absolutePath());
     if (folder != m_reportFolder) {
         m_reportFolder = folder;
@@ -341,6 +448,7 @@ void ReportViewModel::setReportFile(QUrl url)
 
 void ReportViewModel::setPdfFolder(QUrl url)
 {
+    url = storableFolder(url);
     if (url == m_pdfFolder)
         return;
     m_pdfFolder = url;
@@ -350,6 +458,7 @@ void ReportViewModel::setPdfFolder(QUrl url)
 
 void ReportViewModel::setCsvFolder(QUrl url)
 {
+    url = storableFolder(url);
     if (url == m_csvFolder)
         return;
     m_csvFolder = url;
@@ -359,6 +468,7 @@ void ReportViewModel::setCsvFolder(QUrl url)
 
 void ReportViewModel::setImgFolder(QUrl url)
 {
+    url = storableFolder(url);
     if (url == m_imgFolder)
         return;
     m_imgFolder = url;
@@ -443,6 +553,23 @@ void ReportViewModel::rebuildDeviceList()
     m_optionsVM->setDevices(devices);
 }
 
+void ReportViewModel::recreateCustomizedDiagrams()
+{
+    const QVariantMap settings = m_optionsVM->perChannelSettings();
+    QSet<int> ids;
+    for (auto it = settings.cbegin(); it != settings.cend(); ++it) {
+        const QVariantMap entry = it.value().toMap();
+        bool ok = false;
+        const int id = it.key().toInt(&ok);
+        if (ok
+            && (entry.contains(QStringLiteral("vQuantity"))
+                || entry.contains(QStringLiteral("pdQuantity"))))
+            ids.insert(id);
+    }
+    if (!ids.isEmpty())
+        recreateDiagrams(ids);
+}
+
 void ReportViewModel::recreateDiagrams(const QSet<int> &ids)
 {
     const QVariantMap settings = m_optionsVM->perChannelSettings();
@@ -486,7 +613,8 @@ void ReportViewModel::apply(QVariantMap map)
                 << "ignoring setting" << key << "of unexpected type" << value.typeName();
             continue;
         }
-        *folder = QUrl::fromUserInput(value.toString());
+        const QUrl stored = QUrl::fromUserInput(value.toString());
+        *folder = folder == &m_reportFolder ? stored : storableFolder(stored);
         emit(this->*changed)();
     }
     m_optionsVM->applyFrom(map);
@@ -495,9 +623,9 @@ void ReportViewModel::apply(QVariantMap map)
 void ReportViewModel::resetState()
 {
     m_reportFolder = desktopFolder();
-    m_pdfFolder = desktopFolder();
-    m_csvFolder = desktopFolder();
-    m_imgFolder = desktopFolder();
+    m_pdfFolder = defaultExportFolder();
+    m_csvFolder = defaultExportFolder();
+    m_imgFolder = defaultExportFolder();
     m_zoomFactor = 1.0;
     emit reportFolderChanged();
     emit pdfFolderChanged();

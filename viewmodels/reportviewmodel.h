@@ -57,13 +57,14 @@ public:
 
     QUrl reportFile() const;
     QUrl reportFolder() const { return m_reportFolder; }
-    QUrl pdfFolder() const { return m_pdfFolder; }
+    // An export folder not chosen (empty) is the report's own folder.
+    QUrl pdfFolder() const { return exportFolder(m_pdfFolder); }
     QString pdfFileName() const;
     QUrl pdfFileUrl() const;
-    QUrl csvFolder() const { return m_csvFolder; }
+    QUrl csvFolder() const { return exportFolder(m_csvFolder); }
     QString csvFileName() const;
     QUrl csvFileUrl() const;
-    QUrl imgFolder() const { return m_imgFolder; }
+    QUrl imgFolder() const { return exportFolder(m_imgFolder); }
     bool reportFileLoaded() const;
     bool reportGenerated() const;
     bool reportBeingGenerated() const;
@@ -116,6 +117,14 @@ public slots:
     QString prettyPrintUrl(QUrl url);
     QUrl urlFromString(QString input);
     bool fileExists(QString fileName);
+    // Creates the folder \a folder with its parents; true when it exists afterwards.
+    bool createFolder(QUrl folder);
+    bool folderExists(QUrl folder);
+    // Why the file \a fileName (or, for a folder, the folder) could not be written, for the
+    // user: the folder is missing, not writable, or the file is write-protected.
+    QString exportFailureReason(QString fileName);
+    // Why nothing can be written into the folder \a folderName; empty when it can.
+    QString folderFailureReason(QString folderName);
     void setReportFile(QUrl url);
     void setPdfFolder(QUrl url);
     void setCsvFolder(QUrl url);
@@ -124,9 +133,16 @@ public slots:
     void setWebViewProfile(QQuickWebEngineProfile *webViewProfile);
     void saveImages();
     void setZoomFactor(double zoomFactor);
+    // Asks for the diagrams of every channel whose quantities differ from the defaults (after
+    // a re-conversion, which draws the default diagrams).
+    void recreateCustomizedDiagrams();
 
 private:
     static QUrl desktopFolder();
+    static QUrl defaultExportFolder();
+    QUrl exportFolder(const QUrl &chosen) const;
+    QUrl resolvedFolder(const QString &input) const;
+    static QUrl storableFolder(const QUrl &url);
     QString exportFileName(const QUrl &folder, const QString &suffix) const;
     void onProcessingComplete(bool ok);
     void onCsvExportComplete(bool ok);
@@ -140,6 +156,9 @@ private:
     void onPageDeviceGone(quint64 serial);
 
     QUrl m_reportFile;
+    // The report the per-channel settings were made for: a re-conversion of it (language
+    // change, reload) keeps them, another report starts without them.
+    QUrl m_channelSettingsReport;
     QUrl m_reportFolder;
     QUrl m_pdfFolder;
     QUrl m_csvFolder;

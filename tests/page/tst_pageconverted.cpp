@@ -132,7 +132,7 @@ void TestPageConverted::screenshot()
     for (const char *id : {"headData", "data", "assessment"}) {
         report.js(QStringLiteral("document.getElementById('%1').scrollIntoView()")
                       .arg(QLatin1String(id)));
-        QTest::qWait(400);
+        QVERIFY(TestUtils::waitForScrolledView(report.view()));
         QSharedPointer<QQuickItemGrabResult> result = report.view()->grabToImage();
         QVERIFY(result);
         QSignalSpy ready(result.data(), &QQuickItemGrabResult::ready);

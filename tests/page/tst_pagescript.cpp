@@ -1152,7 +1152,7 @@ void TestPageScript::cutOffHeaderShowsWholeNameOnHover()
              QStringLiteral("ellipsis"));
 
     report.js(header + QStringLiteral(".scrollIntoView({block: 'center'})"));
-    QTest::qWait(100);
+    QVERIFY(TestUtils::waitForScrolledView(report.view()));
     const QVariantList centre
         = report
               .js(QStringLiteral(
@@ -1229,7 +1229,8 @@ void TestPageScript::blankPage()
              QString());
     QCOMPARE(report.js(rest).toString(), before);
 
-    QTest::qWait(700); // the fade-in has run
+    QVERIFY(
+        TestUtils::waitForOpaque(report.view(), QStringLiteral("document.getElementById('logo')")));
     const QVariantList logo
         = report
               .js(QStringLiteral("(l => { const s = getComputedStyle(l); return "
@@ -1319,7 +1320,9 @@ void TestPageScript::screenshots()
 
     const auto grab = [&](const QString &target, const QString &name) {
         report.js(target);
-        QTest::qWait(400);
+        QVERIFY(TestUtils::waitForScrolledView(report.view()));
+        QVERIFY(TestUtils::waitForOpaque(report.view(),
+                                         QStringLiteral("document.getElementById('logo')")));
         QSharedPointer<QQuickItemGrabResult> result = report.view()->grabToImage();
         QVERIFY(result);
         QSignalSpy ready(result.data(), &QQuickItemGrabResult::ready);
@@ -1352,7 +1355,8 @@ void TestPageScript::screenshots()
         QUrl(QStringLiteral("report:///ARVENKO/Quillmere/ReportViewer/html/BlankPage.html"))));
     QVERIFY(TestUtils::waitForJavaScript(
         report.view(), QStringLiteral("document.getElementById('logo').naturalWidth > 0")));
-    QTest::qWait(600); // the logo has faded in
+    QVERIFY(
+        TestUtils::waitForOpaque(report.view(), QStringLiteral("document.getElementById('logo')")));
     grab(QString(), QStringLiteral("blank-page.png"));
 }
 

@@ -6,10 +6,13 @@
 
 #include "variantmapjsonserializer.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -28,9 +31,23 @@ QUrl fixture(const char *name)
                                + QLatin1String(name));
 }
 
+bool hasDesktop()
+{
+    return QFileInfo(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)).isDir();
+}
+
+// The default folder before any report: the desktop where there is one, else the home folder.
 QUrl desktop()
 {
-    return QUrl::fromLocalFile(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+    return hasDesktop()
+        ? QUrl::fromLocalFile(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation))
+        : QUrl::fromLocalFile(QDir::homePath());
+}
+
+// The stored default of an export folder: the desktop, else empty (the report's folder).
+QString storedExportDefault()
+{
+    return hasDesktop() ? desktop().toString() : QString();
 }
 
 } // namespace
@@ -42,6 +59,11 @@ class TestReportViewModel : public QObject
 private slots:
     void initTestCase();
     void init();
+    void exportFolderDefault_data();
+    void exportFolderDefault();
+    void typedFolderIsResolved_data();
+    void typedFolderIsResolved();
+    void storedRelativeFolderIsNotUsed();
 
     void startsUnloadedOnTheBlankPage();
     void loadingAMissingFileFails();
@@ -258,14 +280,105 @@ void TestReportViewModel::zoomFactorRules()
     QCOMPARE(vm.zoomFactor(), expected);
 }
 
+void TestReportViewModel::exportFolderDefault_data()
+{
+    QTest::addColumn<bool>("desktopExists");
+    QTest::newRow("desktop exists") << true;
+    QTest::newRow("no desktop") << false;
+}
+
+/// Guards against a default export folder that does not exist on a fresh machine.
+void TestReportViewModel::exportFolderDefault()
+{
+    QFETCH(bool, desktopExists);
+    QTemporaryDir home;
+    QTemporaryDir reports;
+    const QByteArray previousHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    const QString desktopPath = home.filePath(QStringLiteral("Desktop"));
+    if (desktopExists)
+        QVERIFY(QDir().mkpath(desktopPath));
+    {
+        ReportViewModel vm;
+        vm.setReportFile(QUrl::fromLocalFile(reports.filePath(QStringLiteral("r.kvxml"))));
+        const QString expected = desktopExists ? desktopPath : reports.path();
+        QCOMPARE(vm.pdfFolder(), QUrl::fromLocalFile(expected));
+        QCOMPARE(vm.csvFolder(), QUrl::fromLocalFile(expected));
+        QCOMPARE(vm.csvFileName(), QDir::toNativeSeparators(expected + QStringLiteral("/r.csv")));
+        // The desktop is never made.
+        QCOMPARE(QFileInfo::exists(desktopPath), desktopExists);
+    }
+    qputenv("HOME", previousHome);
+}
+
+void TestReportViewModel::typedFolderIsResolved_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("folder");
+
+    QTest::newRow("relative") << "exports"
+                              << "@/exports";
+    QTest::newRow("relative with two levels") << "exports/2024"
+                                              << "@/exports/2024";
+    QTest::newRow("relative with dots") << "../out/./x"
+                                        << "@/../out/x";
+    QTest::newRow("home") << "~"
+                          << "~";
+    QTest::newRow("under home") << "~/exports"
+                                << "~/exports";
+    QTest::newRow("absolute") << "/srv/exports/"
+                              << "/srv/exports";
+    QTest::newRow("file URL") << "file:///srv/exports"
+                              << "/srv/exports";
+    QTest::newRow("blanks around") << "  exports  "
+                                   << "@/exports";
+}
+
+/// Guards against a typed folder that sends the exports to the file-system root.
+void TestReportViewModel::typedFolderIsResolved()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, folder);
+    const QString reportFolder = QStringLiteral("/data/reports");
+    folder.replace(QLatin1Char('@'), reportFolder);
+    if (folder.startsWith(QLatin1Char('~')))
+        folder = QDir::homePath() + folder.mid(1);
+    folder = QDir::cleanPath(folder);
+    {
+        ReportViewModel vm;
+        vm.setReportFile(QUrl::fromLocalFile(reportFolder + QStringLiteral("/a.kvxml")));
+        vm.setCsvFolder(vm.urlFromString(typed));
+        QCOMPARE(vm.csvFolder(), QUrl::fromLocalFile(folder));
+        QCOMPARE(vm.csvFileName(), QDir::toNativeSeparators(folder + QStringLiteral("/a.csv")));
+    }
+    // The absolute folder is what is stored.
+    ReportViewModel vm;
+    QCOMPARE(vm.csvFolder(), QUrl::fromLocalFile(folder));
+}
+
+/// Guards against a relative folder in the settings file that exports to the root.
+void TestReportViewModel::storedRelativeFolderIsNotUsed()
+{
+    writeSettings(R"({"csvFolder": "exports", "pdfFolder": ""})");
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not an absolute")));
+    ReportViewModel vm;
+    vm.setReportFile(QUrl::fromLocalFile(QStringLiteral("/data/reports/a.kvxml")));
+    QCOMPARE(vm.csvFolder(), QUrl::fromLocalFile(QStringLiteral("/data/reports")));
+    QCOMPARE(vm.pdfFileName(), QDir::toNativeSeparators(QStringLiteral("/data/reports/a.pdf")));
+}
+
 void TestReportViewModel::setReportFileSignals()
 {
     ReportViewModel vm;
     SignalRecorder recorder(&vm);
     vm.setReportFile(fixture("minimal-report.kvxml"));
-    QCOMPARE(recorder.names(),
-             QStringList({"reportFileChanged", "pdfFileNameChanged", "csvFileNameChanged",
-                          "reportFolderChanged"}));
+    QStringList expected {"reportFileChanged", "pdfFileNameChanged", "csvFileNameChanged"};
+    if (!hasDesktop())
+        expected << "pdfFolderChanged"
+                 << "csvFolderChanged"
+                 << "imgFolderChanged";
+    expected << "reportFolderChanged";
+    QCOMPARE(recorder.names(), expected);
     QCOMPARE(vm.reportFolder(),
              QUrl::fromLocalFile(QStringLiteral(QUILLMERE_TEST_DATA_DIR "/viewmodels")));
 
@@ -274,8 +387,8 @@ void TestReportViewModel::setReportFileSignals()
     QVERIFY(recorder.names().isEmpty());
 
     vm.setReportFile(fixture("other.kvxml"));
-    QCOMPARE(recorder.names(),
-             QStringList({"reportFileChanged", "pdfFileNameChanged", "csvFileNameChanged"}));
+    expected.removeLast();
+    QCOMPARE(recorder.names(), expected);
 }
 
 void TestReportViewModel::derivedFileNames_data()
@@ -473,7 +586,7 @@ void TestReportViewModel::corruptSettingsFileKeepsDefaults()
     const QJsonDocument written = QJsonDocument::fromJson(file.readAll());
     QVERIFY(written.isObject());
     QCOMPARE(written.object().keys().size(), defaults.size());
-    QCOMPARE(written.object().value("pdfFolder").toString(), desktop().toString());
+    QCOMPARE(written.object().value("pdfFolder").toString(), storedExportDefault());
     QCOMPARE(defaults.size(), 4 + 26 + 2);
 }
 

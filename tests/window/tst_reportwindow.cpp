@@ -76,6 +76,8 @@ private slots:
     void pdfExport_data();
     void pdfExport();
     void pdfExportFailureIsReported();
+    void typedExportFolderIsResolved();
+    void fileNamesShowAsPlainText();
     void csvExport_data();
     void csvExport();
     void imageExport_data();
@@ -85,6 +87,12 @@ private slots:
     void zoom();
     void wheelWithoutControlScrollsThePage();
 
+    void wholeCheckBoxIsClickable_data();
+    void wholeCheckBoxIsClickable();
+    void comboBoxOpensFromItsText();
+    void optionTheReportCannotShowIsDisabled();
+    void channelChoicesOnReconversion_data();
+    void channelChoicesOnReconversion();
     void tableOrderDrag();
     void deviceOrderDragAndReset();
 
@@ -101,7 +109,7 @@ private slots:
 private:
     QString generateReport(const QStringList &arguments);
     void bringInto(WindowHost &host, ReportState state, std::unique_ptr<WorkerBlock> &held);
-    void dragItem(WindowHost &host, QQuickItem *item, QPoint to);
+    void dragItem(WindowHost &host, QQuickItem *item, QQuickItem *onto);
 
     QTemporaryDir m_exportDir;
 };
@@ -452,7 +460,9 @@ void TestReportWindow::pdfExport()
     }
 
     if (exports == 0) {
-        QTest::qWait(500);
+        // An export starts at once (the message shows, the dialog closes): none has.
+        QVERIFY(!host.object("pdfMessage")->property("showing").toBool());
+        QVERIFY(dialog->isVisible());
         QCOMPARE(printed.count(), 0);
         // Closing the dialog gives the button back.
         QMetaObject::invokeMethod(dialog, "reject");
@@ -470,7 +480,9 @@ void TestReportWindow::pdfExport()
                  QStringLiteral("Report was successfully exported to PDF."));
     QTRY_VERIFY(isShown(host.object("pdfMessage")));
     QVERIFY(pdfButton->isEnabled());
-    QTest::qWait(1000);
+    // A second export started with the first would have been refused at once, while the first
+    // was printing; a round trip through the page lets any such answer arrive.
+    QCOMPARE(host.runJavaScript(QStringLiteral("1")).toInt(), 1);
     QCOMPARE(printed.count(), exports);
 
     const QString text = pdfText(pdfFile);
@@ -483,41 +495,138 @@ void TestReportWindow::pdfExport()
     QTRY_VERIFY(!isShown(host.object("pdfMessage")));
 }
 
+/// Guards against a failure message without file and cause that goes by itself.
 void TestReportWindow::pdfExportFailureIsReported()
 {
     WindowHost host;
     QVERIFY(host.loadReport(WindowTest::sampleReportPath()));
-    host.viewModel()->setProperty(
-        "pdfFolder", QUrl::fromLocalFile(m_exportDir.filePath(QStringLiteral("missing/folder"))));
+    // A folder below a plain file can be neither found nor created.
+    const QString blocker = m_exportDir.filePath(QStringLiteral("plain-file"));
+    writeFile(blocker, "x");
+    host.viewModel()->setProperty("pdfFolder",
+                                  QUrl::fromLocalFile(blocker + QStringLiteral("/folder")));
+    const QString pdfFile = host.viewModel()->property("pdfFileName").toString();
     QSignalSpy printed(host.webView(), SIGNAL(pdfPrintingFinished(QString, bool)));
     host.click(host.item("saveAsPDFButton"));
     QTRY_VERIFY(host.item("pdfOptionsWindow")->isVisible());
     host.click(host.item("saveButton"));
+    QQuickItem *question = host.item("folderMissingQuestion");
+    QTRY_VERIFY(question->isVisible());
+    host.click(host.buttonWithText(question, QStringLiteral("Yes")));
     QTRY_COMPARE_WITH_TIMEOUT(printed.count(), 1, 60000);
     QVERIFY(!printed.at(0).at(1).toBool());
-    QTRY_COMPARE(textOf(host.object("pdfMessage")), QStringLiteral("PDF export failed!"));
-    QTRY_VERIFY(isShown(host.object("pdfMessage")));
+    QObject *message = host.object("pdfMessage");
+    QTRY_COMPARE(textOf(message), QStringLiteral("PDF export failed!"));
+    QTRY_VERIFY(isShown(message));
+    QVERIFY(message->property("error").toBool());
+    const QString detail = message->property("detail").toString();
+    QVERIFY2(detail.contains(pdfFile), qPrintable(detail));
+    QVERIFY2(detail.contains(QLatin1String("does not exist")), qPrintable(detail));
     QVERIFY(host.item("saveAsPDFButton")->isEnabled());
+    // It stays when its time is up, and goes when dismissed.
+    QVERIFY(QMetaObject::invokeMethod(host.object("pdfMsgTimer"), "triggered"));
+    QVERIFY(isShown(message));
+    QQuickItem *close = qobject_cast<QQuickItem *>(
+        WindowTest::findByName(host.item("pdfMessage"), QStringLiteral("messageCloseButton")));
+    QVERIFY(close && close->isVisible());
+    host.click(close);
+    QTRY_VERIFY(!isShown(message));
+}
+
+/// Guards against a typed relative folder that sends the export to the file-system root.
+void TestReportWindow::typedExportFolderIsResolved()
+{
+    QTemporaryDir reports;
+    const QString report = reports.filePath(QStringLiteral("sample-report.kvxml"));
+    QVERIFY(QFile::copy(WindowTest::sampleReportPath(), report));
+    WindowHost host;
+    QVERIFY(host.loadReport(report));
+    host.click(host.item("saveAsPDFButton"));
+    QTRY_VERIFY(host.item("pdfOptionsWindow")->isVisible());
+    QQuickItem *edit = host.item("pdfFolderEdit");
+    QVERIFY(edit);
+    host.click(edit);
+    QTRY_VERIFY(edit->hasActiveFocus());
+    QTest::keyClick(host.window(), Qt::Key_A, Qt::ControlModifier);
+    for (const char key : QByteArray("exports/2024"))
+        QTest::keyClick(host.window(), key);
+    QTest::keyClick(host.window(), Qt::Key_Tab);
+    const QString folder = reports.filePath(QStringLiteral("exports/2024"));
+    QTRY_COMPARE(host.viewModel()->property("pdfFolder").toUrl(), QUrl::fromLocalFile(folder));
+    QCOMPARE(host.viewModel()->property("pdfFileName").toString(),
+             QDir::toNativeSeparators(folder + QStringLiteral("/sample-report.pdf")));
+    QTRY_COMPARE(textOf(edit), QDir::toNativeSeparators(folder));
+
+    // The missing folder is made after asking, and the export lands in it.
+    QSignalSpy printed(host.webView(), SIGNAL(pdfPrintingFinished(QString, bool)));
+    host.click(host.item("saveButton"));
+    QQuickItem *question = host.item("folderMissingQuestion");
+    QTRY_VERIFY(question->isVisible());
+    QVERIFY(textOf(WindowTest::findByName(question, QStringLiteral("folderMissingLabel")))
+                .contains(QDir::toNativeSeparators(folder)));
+    host.click(host.buttonWithText(question, QStringLiteral("Yes")));
+    QTRY_COMPARE_WITH_TIMEOUT(printed.count(), 1, 60000);
+    QVERIFY(printed.at(0).at(1).toBool());
+    QVERIFY(QFileInfo(folder + QStringLiteral("/sample-report.pdf")).size() > 0);
+    QVERIFY(!QFileInfo::exists(QStringLiteral("/sample-report.pdf")));
+}
+
+/// Guards against a file name shown as markup.
+void TestReportWindow::fileNamesShowAsPlainText()
+{
+    QTemporaryDir reports;
+    const QString name
+        = QStringLiteral("<font color=\"#ff0000\" size=\"7\">REPORT VERIFIED<s>.kvxml");
+    const QString report = reports.filePath(name);
+    QVERIFY(QFile::copy(WindowTest::sampleReportPath(), report));
+    WindowHost host;
+    QVERIFY(host.loadReport(report));
+    const QString shown = QDir::toNativeSeparators(report)
+                              .replace(QLatin1Char('&'), QLatin1String("&amp;"))
+                              .replace(QLatin1Char('<'), QLatin1String("&lt;"))
+                              .replace(QLatin1Char('>'), QLatin1String("&gt;"))
+                              .replace(QLatin1Char('"'), QLatin1String("&quot;"));
+    QVERIFY2(host.window()->property("title").toString().endsWith(
+                 QStringLiteral(" - <i>%1</i>").arg(shown)),
+             qPrintable(host.window()->property("title").toString()));
+    // The system's title bar has the name as it is.
+    QVERIFY(host.window()
+                ->property("windowTitleText")
+                .toString()
+                .endsWith(QDir::toNativeSeparators(report)));
+
+    host.viewModel()->setProperty("csvFolder", folderUrl(reports));
+    writeFile(host.viewModel()->property("csvFileName").toString(), "old");
+    host.click(host.item("exportAsCSVButton"));
+    QTRY_VERIFY(host.item("csvOptionsWindow")->isVisible());
+    host.click(host.item("csvSaveButton"));
+    QTRY_VERIFY(host.item("fileExistsWarning")->isVisible());
+    QVERIFY(
+        textOf(host.object("fileExistsLabel")).contains(QLatin1String("&lt;font color=&quot;")));
+    host.click(host.buttonWithText(host.item("fileExistsWarning"), QStringLiteral("No")));
+    QMetaObject::invokeMethod(host.item("csvOptionsWindow"), "reject");
 }
 
 void TestReportWindow::csvExport_data()
 {
-    QTest::addColumn<bool>("missingFolder");
+    QTest::addColumn<QString>("folderState");
     QTest::addColumn<bool>("fileExists");
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("message");
 
     const QString success = QStringLiteral("Report data was successfully exported to CSV.");
-    QTest::newRow("new file") << false << false << QString() << success;
-    QTest::newRow("existing file, answer Yes") << false << true << QStringLiteral("Yes") << success;
-    QTest::newRow("existing file, answer No") << false << true << QStringLiteral("No") << QString();
-    QTest::newRow("missing folder")
-        << true << false << QString() << QStringLiteral("CSV Export failed!");
+    const QString failure = QStringLiteral("CSV Export failed!");
+    QTest::newRow("new file") << "exists" << false << QString() << success;
+    QTest::newRow("existing file, answer Yes") << "exists" << true << "Yes" << success;
+    QTest::newRow("existing file, answer No") << "exists" << true << "No" << QString();
+    QTest::newRow("missing folder, created") << "missing" << false << "Yes" << success;
+    QTest::newRow("missing folder, answer No") << "missing" << false << "No" << QString();
+    QTest::newRow("folder cannot be created") << "blocked" << false << "Yes" << failure;
 }
 
 void TestReportWindow::csvExport()
 {
-    QFETCH(bool, missingFolder);
+    QFETCH(QString, folderState);
     QFETCH(bool, fileExists);
     QFETCH(QString, answer);
     QFETCH(QString, message);
@@ -525,41 +634,67 @@ void TestReportWindow::csvExport()
     WindowHost host;
     QVERIFY(host.loadReport(WindowTest::sampleReportPath()));
     QObject *vm = host.viewModel();
-    vm->setProperty("csvFolder",
-                    missingFolder ? QUrl::fromLocalFile(folder.filePath(QStringLiteral("missing")))
-                                  : folderUrl(folder));
+    QString target = folder.path();
+    if (folderState == QLatin1String("missing")) {
+        target = folder.filePath(QStringLiteral("missing/deeper"));
+    } else if (folderState == QLatin1String("blocked")) {
+        writeFile(folder.filePath(QStringLiteral("plain-file")), "x");
+        target = folder.filePath(QStringLiteral("plain-file/sub"));
+    }
+    vm->setProperty("csvFolder", QUrl::fromLocalFile(target));
     const QString csvFile = vm->property("csvFileName").toString();
     if (fileExists)
         writeFile(csvFile, "old");
 
     QQuickItem *dialog = host.item("csvOptionsWindow");
-    QQuickItem *question = host.item("fileExistsWarning");
+    QQuickItem *question = host.item(
+        folderState == QLatin1String("exists") ? "fileExistsWarning" : "folderMissingQuestion");
     host.click(host.item("exportAsCSVButton"));
     QTRY_VERIFY(dialog->isVisible());
     host.click(host.item("csvSaveButton"));
-    if (fileExists) {
+    if (!answer.isEmpty()) {
         QTRY_VERIFY(question->isVisible());
         QCOMPARE(question->parentItem(), dialog);
         host.click(host.buttonWithText(question, answer));
         QTRY_VERIFY(!question->isVisible());
     }
     if (message.isEmpty()) {
+        // An export would have started at once.
         QVERIFY(dialog->isVisible());
-        QTest::qWait(300);
-        QVERIFY(!isShown(host.object("csvMessage")));
-        QCOMPARE(QFileInfo(csvFile).size(), 3);
+        QVERIFY(!vm->property("csvBeingGenerated").toBool());
+        QVERIFY(!host.object("csvMessage")->property("showing").toBool());
+        if (fileExists)
+            QCOMPARE(QFileInfo(csvFile).size(), 3);
+        else
+            QVERIFY(!QFileInfo::exists(target));
         return;
     }
     QTRY_VERIFY(!dialog->isVisible());
     QTRY_VERIFY(!vm->property("csvBeingGenerated").toBool());
-    QTRY_COMPARE(textOf(host.object("csvMessage")), message);
-    QTRY_VERIFY(isShown(host.object("csvMessage")));
-    QVERIFY(host.object("csvMsgTimer")->property("running").toBool());
-    if (!missingFolder)
+    QObject *shown = host.object("csvMessage");
+    QTRY_COMPARE(textOf(shown), message);
+    QTRY_VERIFY(isShown(shown));
+    const QString detail = shown->property("detail").toString();
+    QVERIFY2(detail.startsWith(csvFile), qPrintable(detail));
+    if (folderState != QLatin1String("blocked")) {
         QVERIFY(QFileInfo(csvFile).size() > 3);
-
-    host.object("csvMsgTimer")->setProperty("running", false);
-    QTRY_VERIFY(!isShown(host.object("csvMessage")));
+        QVERIFY(!shown->property("error").toBool());
+        QVERIFY(host.object("csvMsgTimer")->property("running").toBool());
+        host.object("csvMsgTimer")->setProperty("running", false);
+        QTRY_VERIFY(!isShown(shown));
+        return;
+    }
+    // A failure names its cause and stays until dismissed.
+    QVERIFY(shown->property("error").toBool());
+    QVERIFY2(detail.contains(QLatin1String("is not a folder"))
+                 || detail.contains(QLatin1String("does not exist")),
+             qPrintable(detail));
+    QVERIFY(!host.object("csvMsgTimer")->property("running").toBool());
+    QQuickItem *close = qobject_cast<QQuickItem *>(
+        WindowTest::findByName(host.item("csvMessage"), QStringLiteral("messageCloseButton")));
+    QVERIFY(close && close->isVisible());
+    host.click(close);
+    QTRY_VERIFY(!isShown(shown));
 }
 
 void TestReportWindow::imageExport_data()
@@ -591,10 +726,22 @@ void TestReportWindow::imageExport()
     QTRY_VERIFY(!host.viewModel()->property("imagesBeingSaved").toBool());
     QTRY_COMPARE(textOf(host.object("imgMessage")), message);
     QTRY_VERIFY(isShown(host.object("imgMessage")));
-    if (!missingFolder)
+    QObject *shown = host.object("imgMessage");
+    QVERIFY(shown->property("detail").toString().startsWith(
+        QDir::toNativeSeparators(target.toLocalFile())));
+    if (!missingFolder) {
         QVERIFY(!QDir(folder.path()).entryList({QStringLiteral("*.png")}).isEmpty());
-    host.object("imgMsgTimer")->setProperty("running", false);
-    QTRY_VERIFY(!isShown(host.object("imgMessage")));
+        host.object("imgMsgTimer")->setProperty("running", false);
+        QTRY_VERIFY(!isShown(shown));
+        return;
+    }
+    QVERIFY(shown->property("error").toBool());
+    QVERIFY(shown->property("detail").toString().contains(QLatin1String("does not exist")));
+    QQuickItem *close = qobject_cast<QQuickItem *>(
+        WindowTest::findByName(host.item("imgMessage"), QStringLiteral("messageCloseButton")));
+    QVERIFY(close && close->isVisible());
+    host.click(close);
+    QTRY_VERIFY(!isShown(shown));
 }
 
 void TestReportWindow::zoom_data()
@@ -656,17 +803,241 @@ void TestReportWindow::wheelWithoutControlScrollsThePage()
     QTRY_VERIFY(host.item("scrollBar")->property("scrollPos").toReal() > 0);
 }
 
-void TestReportWindow::dragItem(WindowHost &host, QQuickItem *item, QPoint to)
+void TestReportWindow::dragItem(WindowHost &host, QQuickItem *item, QQuickItem *onto)
 {
+    // Both rows in the dialog's visible part: a press outside it lands on the backdrop.
+    QVERIFY(host.scrollIntoView(item, onto));
+    const int target = onto->property("visualIndex").toInt();
     // Grabbed in the row's left margin, beside its controls.
     const QPoint from = item->mapToScene(QPointF(4, item->height() / 2)).toPoint();
+    const QPoint to = onto->mapToScene(QPointF(4, 5)).toPoint();
+    QObject *drag = item->property("drag").value<QObject *>();
+    QVERIFY(drag);
     QTest::mousePress(host.window(), Qt::LeftButton, Qt::NoModifier, from);
     const int steps = 12;
-    for (int i = 1; i <= steps; ++i) {
+    for (int i = 1; i <= steps; ++i)
         QTest::mouseMove(host.window(), from + (to - from) * i / steps, 20);
-    }
-    QTest::qWait(100);
+    QTRY_VERIFY(drag->property("active").toBool());
+    // The row has entered the other row's drop area and taken its place.
+    QTRY_COMPARE(item->property("visualIndex").toInt(), target);
     QTest::mouseRelease(host.window(), Qt::LeftButton, Qt::NoModifier, to);
+    QTRY_VERIFY(!drag->property("active").toBool());
+}
+
+void TestReportWindow::wholeCheckBoxIsClickable_data()
+{
+    QTest::addColumn<QByteArray>("checkBox");
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<bool>("onBox");
+
+    const QList<QPair<const char *, const char *>> boxes {
+        {"displayGeneralInfoCheckBox", "displayGeneralInfo"},
+        {"displayCalibConfigTableCheckBox", "displayCalibConfigTable"},
+        {"displayIec60270ComplianceCheckBox", "displayIec60270Compliance"},
+        {"displayIeeeC57113ComplianceCheckBox", "displayIeeeC57113Compliance"},
+        {"displayMeasuredValuesTableCheckBox", "displayMeasuredValuesTable"},
+        {"displayScreenshotsTableCheckBox", "displayScreenshotsTable"},
+        {"displayAssessmentsTableCheckBox", "displayAssessmentsTable"},
+        {"displayAssessmentsTableTimeDiagramsCheckBox", "displayAssessmentsTableTimeDiagrams"},
+        {"displayAssessmentsTableQVDiagramsCheckBox", "displayAssessmentsTableQVDiagrams"},
+        {"displayAssessmentsTablePassFailCheckBox", "displayAssessmentsTablePassFail"},
+        {"displayAssessmentsTableIncExtCheckBox", "displayAssessmentsTableIncExt"},
+        {"displayQIecCheckBox", "displayQIec"},
+        {"displayVRmsCheckBox", "displayVRms"},
+        {"perChannelQIECCheckBox", "showQiec"},
+        {"perChannelVoltageValuesCheckBox", "showV"},
+        {"perChannelCheckBox", "visible"},
+    };
+    for (const auto &box : boxes) {
+        for (const bool onBox : {true, false}) {
+            QTest::addRow("%s, %s", box.first, onBox ? "its square" : "its label")
+                << QByteArray(box.first) << QString::fromLatin1(box.second) << onBox;
+        }
+    }
+}
+
+/// Guards against check boxes that take a click only on their label text.
+void TestReportWindow::wholeCheckBoxIsClickable()
+{
+    QFETCH(QByteArray, checkBox);
+    QFETCH(QString, setting);
+    QFETCH(bool, onBox);
+    WindowHost host;
+    QVERIFY(host.loadReport(WindowTest::sampleReportPath()));
+    host.click(host.item("reportOptionsButton"));
+    QTRY_VERIFY(host.item("reportOptions")->isVisible());
+    QTRY_VERIFY(host.item("perChannelContent")->isEnabled());
+    QQuickItem *box = host.item(checkBox.constData());
+    QVERIFY(box);
+    QTRY_VERIFY(box->isVisible() && box->width() > 0);
+    QVERIFY(host.scrollIntoView(box));
+
+    QObject *options = host.optionsVM();
+    const bool perChannel = checkBox.startsWith("perChannel");
+    const QString device = QString::number(options->property("devices")
+                                               .toList()
+                                               .at(0)
+                                               .toMap()
+                                               .value(QStringLiteral("deviceId"))
+                                               .toInt());
+    const auto value = [&]() -> QVariant {
+        if (!perChannel)
+            return options->property(setting.toLatin1().constData());
+        return options->property("perChannelSettings").toMap().value(device).toMap().value(setting);
+    };
+    const bool before = box->property("checked").toBool();
+    QQuickItem *indicator = box->property("indicator").value<QQuickItem *>();
+    QQuickItem *label = box->property("contentItem").value<QQuickItem *>();
+    QVERIFY(indicator && label);
+    const QPoint point = onBox
+        ? host.centerOf(indicator)
+        : label
+              ->mapToScene(QPointF(indicator->x() + indicator->width()
+                                       + box->property("spacing").toReal() + 8,
+                                   label->height() / 2))
+              .toPoint();
+    QVERIFY(host.item("reportOptions")->contains(host.item("reportOptions")->mapFromScene(point)));
+    QTest::mouseClick(host.window(), Qt::LeftButton, Qt::NoModifier, point);
+    QTRY_COMPARE(box->property("checked").toBool(), !before);
+    QTRY_COMPARE(value(), QVariant(!before));
+    QVERIFY(host.waitIdle());
+}
+
+/// Guards against quantity boxes that open only from their arrow.
+void TestReportWindow::comboBoxOpensFromItsText()
+{
+    WindowHost host;
+    QVERIFY(host.loadReport(WindowTest::sampleReportPath()));
+    host.click(host.item("reportOptionsButton"));
+    QTRY_VERIFY(host.item("reportOptions")->isVisible());
+    QTRY_VERIFY(host.item("perChannelContent")->isEnabled());
+    for (const char *name :
+         {"availablePDQuantitiesCB", "availableVQuantitiesCB", "companyLogoPosition"}) {
+        QQuickItem *combo = host.item(name);
+        QVERIFY2(combo, name);
+        QVERIFY(host.scrollIntoView(combo));
+        QObject *popup = combo->property("popup").value<QObject *>();
+        QVERIFY(popup);
+        // On the text, well away from the arrow.
+        QTest::mouseClick(host.window(), Qt::LeftButton, Qt::NoModifier,
+                          combo
+                              ->mapToScene(QPointF(combo->property("leftPadding").toReal() + 4,
+                                                   combo->height() / 2))
+                              .toPoint());
+        QTRY_VERIFY2(popup->property("opened").toBool(), name);
+        QTest::keyClick(host.window(), Qt::Key_Escape);
+        QTRY_VERIFY2(!popup->property("visible").toBool(), name);
+        QVERIFY(host.item("reportOptions")->isVisible());
+    }
+}
+
+/// Guards against a dialog that offers what the page does not have, or changes a stored
+/// preference because of a report's gap.
+void TestReportWindow::optionTheReportCannotShowIsDisabled()
+{
+    const QString report = generateReport({QStringLiteral("--channels"), QStringLiteral("3"),
+                                           QStringLiteral("--rows"), QStringLiteral("50"),
+                                           QStringLiteral("--screenshots"), QStringLiteral("0")});
+    QVERIFY(!report.isEmpty());
+    WindowHost host;
+    QVERIFY(host.loadReport(report));
+    QCOMPARE(
+        host.runJavaScript(QStringLiteral("!!document.getElementById('screenshots')")).toBool(),
+        false);
+    host.click(host.item("reportOptionsButton"));
+    QTRY_VERIFY(host.item("reportOptions")->isVisible());
+    QQuickItem *screenshots = host.item("displayScreenshotsTableCheckBox");
+    QQuickItem *general = host.item("displayGeneralInfoCheckBox");
+    QVERIFY(screenshots && general);
+    QTRY_VERIFY(!screenshots->isEnabled());
+    QVERIFY(general->isEnabled());
+    QVERIFY(textOf(screenshots).contains(QLatin1String("not in this report")));
+    QVERIFY(!textOf(general).contains(QLatin1String("not in this report")));
+    // The stored preference is shown and kept.
+    QVERIFY(screenshots->property("checked").toBool());
+    QVERIFY(host.scrollIntoView(screenshots));
+    host.click(screenshots);
+    QVERIFY(host.waitIdle());
+    QVERIFY(screenshots->property("checked").toBool());
+    QVERIFY(host.optionsVM()->property("displayScreenshotsTable").toBool());
+
+    // The sample has the table: the box is open again.
+    QVERIFY(host.loadReport(WindowTest::sampleReportPath()));
+    QTRY_VERIFY(host.item("displayScreenshotsTableCheckBox")->isEnabled());
+    QVERIFY(!textOf(host.item("displayScreenshotsTableCheckBox"))
+                 .contains(QLatin1String("not in this report")));
+}
+
+void TestReportWindow::channelChoicesOnReconversion_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("kept");
+
+    QTest::newRow("language change") << QStringLiteral("language") << true;
+    QTest::newRow("same report loaded again") << QStringLiteral("reload") << true;
+    QTest::newRow("another report") << QStringLiteral("other") << false;
+}
+
+void TestReportWindow::channelChoicesOnReconversion()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, kept);
+    WindowHost host;
+    QVERIFY(host.loadReport(WindowTest::sampleReportPath()));
+    const int device = host.optionsVM()
+                           ->property("devices")
+                           .toList()
+                           .at(0)
+                           .toMap()
+                           .value(QStringLiteral("deviceId"))
+                           .toInt();
+    const QString key = QString::number(device);
+    const QVariantMap settings {
+        {key,
+         QVariantMap {{QStringLiteral("showV"), false},
+                      {QStringLiteral("pdQuantity"), QStringLiteral("peakCharge")}}}};
+    host.optionsVM()->setProperty("perChannelSettings", settings);
+    QVERIFY(host.waitIdle());
+
+    QSignalSpy diagrams(host.viewModel(), SIGNAL(timeDiagramUpdated(QString, int)));
+    QVariant previous;
+    if (how == QLatin1String("language")) {
+        QMetaObject::invokeMethod(host.probe(), "locale", Q_RETURN_ARG(QVariant, previous));
+        QMetaObject::invokeMethod(host.probe(), "setLocale", Q_ARG(QVariant, QStringLiteral("de")));
+        QTRY_VERIFY(host.viewModel()->property("reportBeingGenerated").toBool()
+                    || host.webViewLoading());
+        QVERIFY(host.waitIdle());
+    } else if (how == QLatin1String("reload")) {
+        QVERIFY(host.loadReport(WindowTest::sampleReportPath()));
+    } else {
+        const QString other = generateReport({QStringLiteral("--channels"), QStringLiteral("2"),
+                                              QStringLiteral("--rows"), QStringLiteral("20")});
+        QVERIFY(host.loadReport(other));
+    }
+    QCOMPARE(host.optionsVM()->property("perChannelSettings").toMap(),
+             kept ? settings : QVariantMap());
+    // The page has the settings the view model has.
+    const QString onPage
+        = host.runJavaScript(
+                  QStringLiteral("JSON.stringify(window.lastOptions.perChannelSettings)"))
+              .toString();
+    QCOMPARE(QJsonDocument::fromJson(onPage.toUtf8()).toVariant().toMap(),
+             kept ? settings : QVariantMap());
+    if (kept) {
+        // The chosen quantity's diagrams are drawn again for the new page.
+        QTRY_VERIFY_WITH_TIMEOUT(diagrams.count() >= 1, 30000);
+        QCOMPARE(diagrams.last().at(1).toInt(), device);
+        host.click(host.item("reportOptionsButton"));
+        QTRY_VERIFY(host.item("reportOptions")->isVisible());
+        QQuickItem *voltage = host.item("perChannelVoltageValuesCheckBox");
+        QVERIFY(voltage);
+        QTRY_VERIFY(!voltage->property("checked").toBool());
+    }
+    QVERIFY(host.waitIdle());
+    if (previous.isValid()) {
+        QMetaObject::invokeMethod(host.probe(), "setLocale", Q_ARG(QVariant, previous));
+        QVERIFY(host.waitIdle());
+    }
 }
 
 void TestReportWindow::tableOrderDrag()
@@ -680,7 +1051,7 @@ void TestReportWindow::tableOrderDrag()
     QVERIFY(assessment && general);
     QVERIFY(assessment->mapToScene(QPointF()).y() > general->mapToScene(QPointF()).y());
 
-    dragItem(host, assessment, general->mapToScene(QPointF(4, 5)).toPoint());
+    dragItem(host, assessment, general);
 
     QObject *options = host.optionsVM();
     QTRY_COMPARE(options->property("assessmentsOrder").toInt(), 0);
@@ -731,7 +1102,7 @@ void TestReportWindow::deviceOrderDragAndReset()
     QTRY_VERIFY(secondRow->mapToScene(QPointF()).y()
                 >= firstRow->mapToScene(QPointF()).y() + firstRow->height() - 1);
 
-    dragItem(host, secondRow, firstRow->mapToScene(QPointF(4, 5)).toPoint());
+    dragItem(host, secondRow, firstRow);
     QVERIFY(host.waitIdle());
     QTRY_COMPARE(host.runJavaScript(firstDeviceInConfig).toString(), QString::number(second));
     QVERIFY(
@@ -798,8 +1169,18 @@ void TestReportWindow::consoleMessagesAreLogged()
                          QRegularExpression(QStringLiteral(
                              "^js console message: level \\d string hello %1 from the page "
                              "lineNumber \\d+ source .*$")));
+    static QtMessageHandler previous = nullptr;
+    static bool seen = false;
+    seen = false;
+    previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext &context, const QString &text) {
+            if (text.contains(QLatin1String("hello %1 from the page")))
+                seen = true;
+            previous(type, context, text);
+        });
     host.runJavaScript(QStringLiteral("console.log('hello %1 from the page'); 1"));
-    QTest::qWait(500);
+    QTRY_VERIFY(seen);
+    qInstallMessageHandler(previous);
 }
 
 void TestReportWindow::noContextMenu()
@@ -925,7 +1306,7 @@ void TestReportWindow::screenshots()
         0);
     host.loadFile(QUrl::fromLocalFile(bigReport));
     QTRY_VERIFY(isShown(host.object("progressMessage")));
-    QTest::qWait(600);
+    QTRY_COMPARE(host.object("progressMessage")->property("opacity").toReal(), 1.0);
     host.screenshot(QStringLiteral("window-generating"));
     QVERIFY(host.waitIdle(240000));
 

@@ -291,6 +291,41 @@ public:
         QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centerOf(item));
     }
 
+    /// Scrolls the Flickable around \a first so that \a first and \a last (default: \a first)
+    /// are both in its visible part; true when they are.
+    bool scrollIntoView(QQuickItem *first, QQuickItem *last = nullptr) const
+    {
+        if (!last)
+            last = first;
+        QQuickItem *flickable = first->parentItem();
+        // The dialog's Flickable, not the list views (Flickables too) that hold the rows.
+        while (
+            flickable
+            && (!flickable->inherits("QQuickFlickable") || flickable->inherits("QQuickItemView")))
+            flickable = flickable->parentItem();
+        if (!flickable)
+            return false;
+        QQuickItem *content = flickable->property("contentItem").value<QQuickItem *>();
+        const qreal top = qMin(first->mapToItem(content, QPointF()).y(),
+                               last->mapToItem(content, QPointF()).y());
+        const qreal bottom = qMax(first->mapToItem(content, QPointF(0, first->height())).y(),
+                                  last->mapToItem(content, QPointF(0, last->height())).y());
+        const qreal contentHeight = flickable->property("contentHeight").toReal();
+        const qreal wanted = (top + bottom - flickable->height()) / 2;
+        const qreal contentY
+            = qBound<qreal>(0, wanted, qMax<qreal>(0, contentHeight - flickable->height()));
+        flickable->setProperty("contentY", contentY);
+        const auto inView = [&] {
+            const qreal viewTop = flickable->mapToScene(QPointF()).y();
+            const qreal viewBottom = viewTop + flickable->height();
+            return first->mapToScene(QPointF()).y() >= viewTop
+                && last->mapToScene(QPointF()).y() >= viewTop
+                && first->mapToScene(QPointF(0, first->height())).y() <= viewBottom
+                && last->mapToScene(QPointF(0, last->height())).y() <= viewBottom;
+        };
+        return QTest::qWaitFor(inView, 5000);
+    }
+
     /// The themed button labelled \a text inside \a container (the buttons of a dialog).
     QQuickItem *buttonWithText(QQuickItem *container, const QString &text) const
     {
@@ -314,7 +349,13 @@ public:
         const QString folder = QStringLiteral(QUILLMERE_BINARY_DIR "/screenshots");
         QDir().mkpath(folder);
         const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".png");
-        QTest::qWait(400); // let fades and the web view's frame settle
+        // A few fresh frames, so that the web view's last frame is in the window.
+        QSignalSpy frames(m_window.data(), &QQuickWindow::frameSwapped);
+        for (int i = 0; i < 3; ++i) {
+            m_window->update();
+            if (!QTest::qWaitFor([&frames, i] { return frames.count() > i; }, 5000))
+                break;
+        }
         QImage image = m_window->grabWindow();
         // The software renderer on the offscreen platform grabs nothing; the platform's screen
         // keeps the window's last frame.

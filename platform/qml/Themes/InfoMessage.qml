@@ -1,5 +1,8 @@
-// A short message on a calm panel with an information mark and a yellow edge.
+// A short message on a calm panel with an information mark and a yellow edge. An error shows
+// on a pale red panel with a warning mark and a red edge. detail is a second, plain-text line
+// (a file name, a cause); a dismissable message has a close button that emits dismissed().
 import QtQuick 2.15
+import QtQuick.Templates 2.15 as T
 import ARVENKO.Utilities 1.0
 
 Rectangle {
@@ -8,16 +11,26 @@ Rectangle {
     property ARVENKOTheme theme: ARVENKOThemes.themeA
     property alias text: label.text
     property alias textFormat: label.textFormat
+    property string detail: ""
+    property bool error: false
+    property bool dismissable: false
     property real fontFactor: 1.0
-    property url iconSource: "qrc:/ARVENKO/Themes/images/info.svg"
+    property url iconSource: error ? Qt.resolvedUrl("images/warning.svg")
+                                   : "qrc:/ARVENKO/Themes/images/info.svg"
 
     readonly property real padding: Math.round(FontHelper.stdSize * 0.5)
     readonly property real iconSize: Math.round(label.font.pixelSize * 1.3)
 
-    implicitWidth: edge.width + padding * 3 + iconSize + label.implicitWidth
-    implicitHeight: Math.max(label.implicitHeight, iconSize) + padding * 2
-    color: theme.info
-    border.color: theme.infoBorder
+    signal dismissed()
+
+    implicitWidth: edge.width + padding * 3 + iconSize
+                   + Math.max(label.implicitWidth, detailLabel.visible ? detailLabel.implicitWidth : 0)
+                   + (dismissable ? closeButton.width + padding : 0)
+    implicitHeight: Math.max(label.implicitHeight
+                             + (detailLabel.visible ? detailLabel.implicitHeight : 0), iconSize)
+                    + padding * 2
+    color: error ? theme.errorBackground : theme.info
+    border.color: error ? theme.error : theme.infoBorder
     border.width: 1
     radius: theme.radius
 
@@ -26,7 +39,7 @@ Rectangle {
         anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
         width: Math.max(3, Math.round(FontHelper.stdSize * 0.2))
         radius: root.radius
-        color: root.theme.accent
+        color: root.error ? root.theme.error : root.theme.accent
     }
 
     Image {
@@ -44,9 +57,49 @@ Rectangle {
         id: label
         x: icon.x + icon.width + root.padding
         y: root.padding
-        width: Math.max(0, root.width - x - root.padding)
+        width: Math.max(0, root.width - x - root.padding
+                           - (root.dismissable ? closeButton.width + root.padding : 0))
         factor: root.fontFactor
         color: root.theme.glyph
         verticalAlignment: Text.AlignVCenter
+    }
+
+    WrappingLabel {
+        id: detailLabel
+        objectName: "messageDetail"
+        x: label.x
+        y: label.y + label.height
+        width: label.width
+        visible: root.detail.length > 0
+        factor: root.fontFactor * 0.85
+        color: root.theme.glyph
+        textFormat: Text.PlainText
+        text: root.detail
+    }
+
+    T.AbstractButton {
+        id: closeButton
+        objectName: "messageCloseButton"
+        anchors.right: parent.right
+        anchors.rightMargin: root.padding
+        y: root.padding
+        width: Math.round(FontHelper.stdSize * 1.5)
+        height: width
+        visible: root.dismissable
+        hoverEnabled: true
+        Accessible.name: qsTr("Close") + TranslationManager.enableRetranslation
+        onClicked: root.dismissed()
+
+        background: Rectangle {
+            radius: root.theme.radius
+            color: closeButton.down ? root.theme.controlPressed
+                   : closeButton.hovered ? root.theme.controlHover : "transparent"
+        }
+
+        contentItem: Image {
+            source: "images/close.svg"
+            sourceSize: Qt.size(width, height)
+            fillMode: Image.PreserveAspectFit
+        }
     }
 }

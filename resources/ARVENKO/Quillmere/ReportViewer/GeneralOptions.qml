@@ -17,6 +17,11 @@ Item {
     property var view: null
 
     readonly property real margins: 0.2 * FontHelper.stdSize
+    // What the shown report page has (table and section flags named as the view model's
+    // properties, the channel ids); empty while no report is shown, when every option is open.
+    readonly property var pageContent: view && view.pageContent ? view.pageContent : ({})
+    readonly property string notInReportHint: qsTr("not in this report")
+                                              + TranslationManager.enableRetranslation
     readonly property url defaultLogoUrl: Qt.resolvedUrl("qrc:///ARVENKO/Themes/images/logo.svg")
 
     // Returns a copy of list with value stored at index (the list grows with zeros as needed).
@@ -33,6 +38,41 @@ Item {
         for (var i = 0; i < list.length; ++i)
             largest = Math.max(largest, list[i]);
         return largest;
+    }
+
+    // Whether the shown report has what the view-model flag property shows.
+    function inReport(property) {
+        return !pageContent.hasOwnProperty(property) || !!pageContent[property];
+    }
+
+    function channelInReport(deviceId) {
+        return !pageContent.devices || pageContent.devices.indexOf(Number(deviceId)) >= 0;
+    }
+
+    // The label of an option, with the hint when the report cannot show it (its stored value
+    // stays as it is).
+    function hinted(text, available, richText) {
+        if (available)
+            return text;
+        return richText ? text + "&nbsp;&nbsp;<i>(" + notInReportHint + ")</i>"
+                        : text + "  (" + notInReportHint + ")";
+    }
+
+    // Flips the view model's flag property (a check box's next state) and returns the check
+    // state that the view model then has, so that the box always shows the stored value.
+    function toggledState(property) {
+        if (vm)
+            vm[property] = !vm[property];
+        return vm && vm[property] ? Qt.Checked : Qt.Unchecked;
+    }
+
+    // The same for the per-channel setting of device deviceId that is shown as shown.
+    function toggledChannelState(deviceId, setting, shown) {
+        if (!vm)
+            return shown ? Qt.Checked : Qt.Unchecked;
+        perChannelSettingsExpander.updatePerChannelSettings(deviceId, setting, !shown);
+        var entry = vm.perChannelSettings[String(deviceId)];
+        return entry && entry[setting] ? Qt.Checked : Qt.Unchecked;
     }
 
     function sumOfEntries(list) {
@@ -183,6 +223,25 @@ Item {
         }
     }
 
+    // Six dots in a row's left margin, where the row can be grabbed and dragged.
+    Component {
+        id: gripComponent
+        Grid {
+            columns: 2
+            spacing: Math.max(1, Math.round(0.12 * FontHelper.stdSize))
+            opacity: 0.5
+            Repeater {
+                model: 6
+                Rectangle {
+                    width: Math.max(2, Math.round(0.14 * FontHelper.stdSize))
+                    height: width
+                    radius: width / 2
+                    color: root.theme ? root.theme.glyph : "black"
+                }
+            }
+        }
+    }
+
     ListModel {
         id: tableOptions
         ListElement {
@@ -257,11 +316,10 @@ Item {
                 theme: root.theme
                 textFormat: Text.RichText
                 wrapMode: Text.NoWrap
-                text: qsTr("IEC 60270 compliance information") + TranslationManager.enableRetranslation
-                onClicked: {
-                    if (root.vm)
-                        root.vm.displayIec60270Compliance = checked;
-                }
+                enabled: root.inReport("displayIec60270Compliance")
+                text: root.hinted(qsTr("IEC 60270 compliance information") + TranslationManager.enableRetranslation,
+                                  enabled, true)
+                nextCheckState: function () { return root.toggledState("displayIec60270Compliance"); }
                 Binding {
                     target: iecCheckBox
                     property: "checked"
@@ -275,11 +333,10 @@ Item {
                 theme: root.theme
                 textFormat: Text.RichText
                 wrapMode: Text.NoWrap
-                text: qsTr("IEEE compliance information") + TranslationManager.enableRetranslation
-                onClicked: {
-                    if (root.vm)
-                        root.vm.displayIeeeC57113Compliance = checked;
-                }
+                enabled: root.inReport("displayIeeeC57113Compliance")
+                text: root.hinted(qsTr("IEEE compliance information") + TranslationManager.enableRetranslation,
+                                  enabled, true)
+                nextCheckState: function () { return root.toggledState("displayIeeeC57113Compliance"); }
                 Binding {
                     target: ieeeCheckBox
                     property: "checked"
@@ -307,11 +364,10 @@ Item {
                     theme: root.theme
                     textFormat: Text.RichText
                     wrapMode: Text.NoWrap
-                    text: qsTr(modelData.text) + TranslationManager.enableRetranslation
-                    onClicked: {
-                        if (root.vm)
-                            root.vm[modelData.property] = checked;
-                    }
+                    enabled: root.inReport(modelData.property)
+                    text: root.hinted(qsTr(modelData.text) + TranslationManager.enableRetranslation,
+                                      enabled, true)
+                    nextCheckState: function () { return root.toggledState(modelData.property); }
                     Binding {
                         target: assessmentCheckBox
                         property: "checked"
@@ -516,10 +572,7 @@ Item {
                 theme: root.theme
                 textFormat: Text.RichText
                 text: qsTr("PD values displayed") + TranslationManager.enableRetranslation
-                onClicked: {
-                    if (root.vm)
-                        root.vm.displayQIec = checked;
-                }
+                nextCheckState: function () { return root.toggledState("displayQIec"); }
             }
             Binding {
                 target: displayQIecCheckBox
@@ -534,10 +587,7 @@ Item {
                 theme: root.theme
                 textFormat: Text.RichText
                 text: qsTr("RIV values displayed") + TranslationManager.enableRetranslation
-                onClicked: {
-                    if (root.vm)
-                        root.vm.displayRIV = checked;
-                }
+                nextCheckState: function () { return root.toggledState("displayRIV"); }
             }
             Binding {
                 target: displayRIVCheckBox
@@ -552,10 +602,7 @@ Item {
                 theme: root.theme
                 textFormat: Text.RichText
                 text: qsTr("V and f<sub>V</sub> values displayed") + TranslationManager.enableRetranslation
-                onClicked: {
-                    if (root.vm)
-                        root.vm.displayVRms = checked;
-                }
+                nextCheckState: function () { return root.toggledState("displayVRms"); }
             }
             Binding {
                 target: displayVRmsCheckBox
@@ -642,11 +689,10 @@ Item {
             theme: root.theme
             textFormat: Text.RichText
             wrapMode: Text.NoWrap
-            text: (element ? qsTr(element.text) : "") + TranslationManager.enableRetranslation
-            onClicked: {
-                if (root.vm && element)
-                    root.vm[element.property] = !root.vm[element.property];
-            }
+            enabled: !element || root.inReport(element.property)
+            text: root.hinted((element ? qsTr(element.text) : "") + TranslationManager.enableRetranslation,
+                              enabled, true)
+            nextCheckState: function () { return element ? root.toggledState(element.property) : checkState; }
             Binding {
                 target: tableCheckBox
                 property: "checked"
@@ -667,12 +713,10 @@ Item {
                 theme: root.theme
                 textFormat: Text.RichText
                 wrapMode: Text.NoWrap
-                text: (tableExpander.element ? qsTr(tableExpander.element.text) : "")
-                      + TranslationManager.enableRetranslation
-                onClicked: {
-                    if (root.vm && tableExpander.element)
-                        root.vm[tableExpander.element.property] = !root.vm[tableExpander.element.property];
-                }
+                enabled: !tableExpander.element || root.inReport(tableExpander.element.property)
+                text: root.hinted((tableExpander.element ? qsTr(tableExpander.element.text) : "")
+                                  + TranslationManager.enableRetranslation, enabled, true)
+                nextCheckState: function () { return tableExpander.element ? root.toggledState(tableExpander.element.property) : checkState; }
                 Binding {
                     target: expanderCheckBox
                     property: "checked"
@@ -706,7 +750,6 @@ Item {
 
             drag.target: tableCol
             drag.axis: Drag.YAxis
-            drag.filterChildren: true
             preventStealing: true
             onPressed: {
                 var top = tablesList.mapToItem(root, 0, 0).y;
@@ -721,6 +764,13 @@ Item {
             }
             onImplicitWidthChanged: storeWidth()
             Component.onCompleted: storeWidth()
+
+            Loader {
+                sourceComponent: gripComponent
+                x: Math.round((FontHelper.stdSize - width) / 2)
+                anchors.verticalCenter: parent.verticalCenter
+                visible: !delegateRoot.drag.active
+            }
 
             Loader {
                 id: tableCol
@@ -754,13 +804,15 @@ Item {
                 onEntered: root.moveTableRow(drag.source.visualIndex, delegateRoot.visualIndex)
             }
 
-            // Open hand once the pointer has rested on the row for a second, closed hand while
-            // the row is dragged.
+            // Open hand once the pointer has rested on the row's free parts for a second,
+            // closed hand while the row is dragged. Beneath the row's controls, so that they
+            // keep their own hover and clicks.
             MouseArea {
                 id: daMa
 
                 property bool indicateGrab: false
 
+                z: -1
                 anchors.fill: parent
                 acceptedButtons: Qt.NoButton
                 hoverEnabled: true
@@ -839,12 +891,12 @@ Item {
             }
 
             width: implicitWidth
+            enabled: root.channelInReport(deviceId)
             implicitWidth: perChannelCol.implicitWidth + FontHelper.stdSize
             implicitHeight: perChannelCol.implicitHeight + 0.5 * FontHelper.stdSize
 
             drag.target: perChannelCol
             drag.axis: Drag.YAxis
-            drag.filterChildren: true
             preventStealing: true
             onPressed: {
                 var top = devicesList.mapToItem(root, 0, 0).y;
@@ -870,6 +922,14 @@ Item {
             }
             ListModel {
                 id: rowVoltageQuantities
+            }
+
+            Loader {
+                sourceComponent: gripComponent
+                x: Math.round((FontHelper.stdSize - width) / 2)
+                // Level with the channel's name.
+                y: perChannelCol.y + perChannelCheckBox.y + (perChannelCheckBox.height - height) / 2
+                visible: !delegateRoot.drag.active
             }
 
             ColumnLayout {
@@ -903,8 +963,8 @@ Item {
                     theme: root.theme
                     textFormat: Text.PlainText
                     labelFont.bold: true
-                    text: delegateRoot.name
-                    onClicked: perChannelSettingsExpander.updatePerChannelSettings(delegateRoot.deviceId, "visible", checked)
+                    text: root.hinted(delegateRoot.name, delegateRoot.enabled, false)
+                    nextCheckState: function () { return root.toggledChannelState(delegateRoot.deviceId, "visible", checked); }
                     Binding {
                         target: perChannelCheckBox
                         property: "checked"
@@ -948,7 +1008,7 @@ Item {
                     textFormat: Text.RichText
                     labelFont.italic: delegateRoot.has("showQiec")
                     text: qsTr("PD values") + TranslationManager.enableRetranslation
-                    onClicked: perChannelSettingsExpander.updatePerChannelSettings(delegateRoot.deviceId, "showQiec", checked)
+                    nextCheckState: function () { return root.toggledChannelState(delegateRoot.deviceId, "showQiec", checked); }
                     Binding {
                         target: perChannelQIECCheckBox
                         property: "checked"
@@ -964,7 +1024,7 @@ Item {
                     textFormat: Text.PlainText
                     labelFont.italic: delegateRoot.has("showRIV")
                     text: qsTr("RIV values") + TranslationManager.enableRetranslation
-                    onClicked: perChannelSettingsExpander.updatePerChannelSettings(delegateRoot.deviceId, "showRIV", checked)
+                    nextCheckState: function () { return root.toggledChannelState(delegateRoot.deviceId, "showRIV", checked); }
                     Binding {
                         target: perChannelRIVCheckBox
                         property: "checked"
@@ -1008,7 +1068,7 @@ Item {
                     textFormat: Text.RichText
                     labelFont.italic: delegateRoot.has("showV")
                     text: qsTr("V and f<sub>V</sub> values") + TranslationManager.enableRetranslation
-                    onClicked: perChannelSettingsExpander.updatePerChannelSettings(delegateRoot.deviceId, "showV", checked)
+                    nextCheckState: function () { return root.toggledChannelState(delegateRoot.deviceId, "showV", checked); }
                     Binding {
                         target: perChannelVoltageValuesCheckBox
                         property: "checked"
@@ -1022,13 +1082,15 @@ Item {
                 onEntered: root.moveDeviceRow(drag.source.visualIndex, delegateRoot.visualIndex)
             }
 
-            // Open hand once the pointer has rested on the row for a second, closed hand while
-            // the row is dragged.
+            // Open hand once the pointer has rested on the row's free parts for a second,
+            // closed hand while the row is dragged. Beneath the row's controls, so that they
+            // keep their own hover and clicks.
             MouseArea {
                 id: daMa
 
                 property bool indicateGrab: false
 
+                z: -1
                 anchors.fill: parent
                 acceptedButtons: Qt.NoButton
                 hoverEnabled: true

@@ -39,6 +39,13 @@ ARVENKOThemedWindow {
         });
     }
 
+    // text with its markup characters written as entities: a file name shown in rich or
+    // styled text reads as it is, never as markup.
+    function escaped(text) {
+        return String(text).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
+                .replace(/"/g, "&quot;");
+    }
+
     function prettyFileName(url) {
         return viewModel ? viewModel.prettyPrintUrl(url) : String(url);
     }
@@ -52,10 +59,29 @@ ARVENKOThemedWindow {
     // Asks whether fileUrl may be overwritten, above dialog. The two answers belong to this one
     // request: whichever is given, neither stays connected to the question afterwards.
     function askOverwrite(dialog, fileUrl, onYes, onNo) {
+        fileExistsWarning.fileUrl = fileUrl;
+        ask(fileExistsWarning, dialog, onYes, onNo);
+    }
+
+    // Runs onReady once folderUrl exists: a missing folder is created after asking (onNo when
+    // the user declines). A folder that cannot be created lets the export fail with its cause.
+    function whenFolderReady(dialog, folderUrl, onReady, onNo) {
+        if (viewModel.folderExists(folderUrl)) {
+            onReady();
+            return;
+        }
+        folderMissingQuestion.folderUrl = folderUrl;
+        ask(folderMissingQuestion, dialog, function () {
+            viewModel.createFolder(folderUrl);
+            onReady();
+        }, onNo);
+    }
+
+    function ask(question, dialog, onYes, onNo) {
         var yes, no;
         var detach = function () {
-            fileExistsWarning.accepted.disconnect(yes);
-            fileExistsWarning.rejected.disconnect(no);
+            question.accepted.disconnect(yes);
+            question.rejected.disconnect(no);
         };
         yes = function () {
             detach();
@@ -65,15 +91,15 @@ ARVENKOThemedWindow {
             detach();
             onNo();
         };
-        fileExistsWarning.parent = dialog;
-        fileExistsWarning.fileUrl = fileUrl;
-        fileExistsWarning.accepted.connect(yes);
-        fileExistsWarning.rejected.connect(no);
-        fileExistsWarning.open();
+        question.parent = dialog;
+        question.accepted.connect(yes);
+        question.rejected.connect(no);
+        question.open();
     }
 
     function exportPdf() {
         pdfMessage.success = true;
+        pdfMessage.file = viewModel.pdfFileName;
         pdfMessage.showing = true;
         webView.printToPdf(viewModel.pdfFileName, viewModel.optionsVM.pdfPageSize,
                            viewModel.optionsVM.pdfPageOrientation);
@@ -81,6 +107,8 @@ ARVENKOThemedWindow {
     }
 
     function exportCsv() {
+        csvMessage.file = viewModel.csvFileName;
+        csvMessage.failureShown = false;
         viewModel.exportAsCsv();
         csvOptionsWindow.close();
     }
@@ -110,8 +138,40 @@ ARVENKOThemedWindow {
                 webView.zoomFactor = Qt.binding(function () {
                     return viewModel ? viewModel.zoomFactor : 1;
                 });
-                root.endPageOperation();
+                root.readPageContent();
             });
+        });
+    }
+
+    // Learns which tables, sections and channels the loaded page has (the options dialog shows
+    // the others disabled), then asks for the channels' chosen diagrams, which a conversion
+    // draws with the default quantities. Ends the load's page operation.
+    function readPageContent() {
+        var script = "(function () {"
+                + " var has = function (s) { return !!document.querySelector(s); };"
+                + " if (!has('#body')) return {};"
+                + " var ids = {};"
+                + " document.querySelectorAll('#configuration th[deviceId], th.dataHeader[deviceId]')"
+                + "     .forEach(function (e) { ids[e.getAttribute('deviceId')] = true; });"
+                + " return { report: true,"
+                + "  displayGeneralInfo: has('#headData'),"
+                + "  displayCalibConfigTable: has('#configuration'),"
+                + "  displayIec60270Compliance: has('.iecCompliance, .iecNonCompliant'),"
+                + "  displayIeeeC57113Compliance: has('.ieeeCompliance'),"
+                + "  displayMeasuredValuesTable: has('#data'),"
+                + "  displayScreenshotsTable: has('#screenshots'),"
+                + "  displayAssessmentsTable: has('#assessment'),"
+                + "  displayAssessmentsTableTimeDiagrams: has('#timeDiagrams'),"
+                + "  displayAssessmentsTableQVDiagrams: has('#qvDiagrams'),"
+                + "  displayAssessmentsTablePassFail: has('#passFailAssessment'),"
+                + "  displayAssessmentsTableIncExt: has('#incExtAssessment'),"
+                + "  devices: Object.keys(ids).map(Number) };"
+                + "})()";
+        webView.runJavaScript(script, function (content) {
+            webView.pageContent = content ? content : ({});
+            if (viewModel && webView.pageContent.report)
+                viewModel.recreateCustomizedDiagrams();
+            root.endPageOperation();
         });
     }
 
@@ -124,7 +184,7 @@ ARVENKOThemedWindow {
     visible: true
     title: qsTr("Report Viewer for ARVENKO TERVO Suite") + TranslationManager.enableRetranslation
            + (viewModel && viewModel.reportFileLoaded
-              ? " - <i>%1</i>".arg(viewModel.prettyPrintUrl(viewModel.reportFile)) : "")
+              ? " - <i>%1</i>".arg(escaped(viewModel.prettyPrintUrl(viewModel.reportFile))) : "")
     fontFamily: FontHelper.defaultFont.family
     stdSize: FontHelper.stdSize
     defaultWindowDesktopWidthFactor: 0.6
@@ -181,12 +241,19 @@ ARVENKOThemedWindow {
         function onQvDiagramUpdated(svg, deviceId) {
             root.updateDiagram("updateQvDiagram", svg, deviceId);
         }
+        // A success shows for a while; a failure stays until the user dismisses it.
         function onCsvInProgressChanged() {
-            if (!root.viewModel.csvBeingGenerated)
+            if (root.viewModel.csvBeingGenerated)
+                return;
+            csvMessage.failureShown = !root.viewModel.csvGenerationSuccessful;
+            if (!csvMessage.failureShown)
                 csvMsgTimer.restart();
         }
         function onImagesBeingSavedChanged() {
-            if (!root.viewModel.imagesBeingSaved)
+            if (root.viewModel.imagesBeingSaved)
+                return;
+            imgMessage.failureShown = !root.viewModel.imageSavingSuccessful;
+            if (!imgMessage.failureShown)
                 imgMsgTimer.restart();
         }
     }
@@ -229,8 +296,39 @@ ARVENKOThemedWindow {
                     textFormat: Text.StyledText
                     text: root.fillTemplate(qsTr("The file<br><i>%1</i><br>already exists.<br>Do you want to overwrite it?")
                                             + TranslationManager.enableRetranslation,
-                                            [root.prettyFileName(fileExistsWarning.fileUrl)])
+                                            [root.escaped(root.prettyFileName(fileExistsWarning.fileUrl))])
                 }
+            }
+        }
+    }
+
+    OverlayDialog {
+        id: folderMissingQuestion
+        objectName: "folderMissingQuestion"
+
+        property url folderUrl
+
+        theme: root.theme
+        standardButtons: Dialog.Yes | Dialog.No
+
+        RowLayout {
+            spacing: FontHelper.stdSize
+
+            WarningIcon {
+                Layout.alignment: Qt.AlignTop | Qt.AlignLeft
+                Layout.topMargin: FontHelper.stdSize
+                sourceSize.height: FontHelper.stdSize
+            }
+            WrappingLabel {
+                objectName: "folderMissingLabel"
+                Layout.preferredWidth: 32 * FontHelper.stdSize
+                Layout.topMargin: FontHelper.stdSize
+                Layout.bottomMargin: 0.5 * FontHelper.stdSize
+                color: ARVENKOThemes.themeA.glyph
+                textFormat: Text.StyledText
+                text: root.fillTemplate(qsTr("The folder<br><i>%1</i><br>does not exist.<br>Do you want to create it?")
+                                        + TranslationManager.enableRetranslation,
+                                        [root.escaped(root.prettyFileName(folderMissingQuestion.folderUrl))])
             }
         }
     }
@@ -262,14 +360,15 @@ ARVENKOThemedWindow {
             pdfMessage.success = true;
             pdfMsgTimer.stop();
             saveAsPDFButton.enabled = false;
-            if (root.viewModel.fileExists(root.viewModel.pdfFileName)) {
-                event.accepted = true;
-                root.askOverwrite(pdfOptionsWindow, root.viewModel.pdfFileUrl, root.exportPdf,
-                                  function () { pdfOptionsWindow.forceActiveFocus(); });
-            } else {
-                root.exportPdf();
-                event.accepted = false;
-            }
+            // The dialog stays while a question is open; the export closes it.
+            event.accepted = true;
+            var stay = function () { pdfOptionsWindow.forceActiveFocus(); };
+            root.whenFolderReady(pdfOptionsWindow, root.viewModel.pdfFolder, function () {
+                if (root.viewModel.fileExists(root.viewModel.pdfFileName))
+                    root.askOverwrite(pdfOptionsWindow, root.viewModel.pdfFileUrl, root.exportPdf, stay);
+                else
+                    root.exportPdf();
+            }, stay);
         }
         onRejected: saveAsPDFButton.enabled = Qt.binding(root.pdfExportPossible)
 
@@ -328,14 +427,15 @@ ARVENKOThemedWindow {
         onAccepted: {
             if (!root.viewModel)
                 return;
-            if (root.viewModel.fileExists(root.viewModel.csvFileName)) {
-                event.accepted = true;
-                root.askOverwrite(csvOptionsWindow, root.viewModel.csvFileUrl, root.exportCsv,
-                                  function () { csvOptionsWindow.forceActiveFocus(); });
-            } else {
-                root.exportCsv();
-                event.accepted = false;
-            }
+            // The dialog stays while a question is open; the export closes it.
+            event.accepted = true;
+            var stay = function () { csvOptionsWindow.forceActiveFocus(); };
+            root.whenFolderReady(csvOptionsWindow, root.viewModel.csvFolder, function () {
+                if (root.viewModel.fileExists(root.viewModel.csvFileName))
+                    root.askOverwrite(csvOptionsWindow, root.viewModel.csvFileUrl, root.exportCsv, stay);
+                else
+                    root.exportCsv();
+            }, stay);
         }
 
         ColumnLayout {
@@ -394,6 +494,8 @@ ARVENKOThemedWindow {
         onAccepted: {
             // A folder dialog names the chosen folder in fileUrl; folder is the one browsed.
             root.viewModel.imgFolder = fileUrl.toString() !== "" ? fileUrl : folder;
+            imgMessage.folder = root.prettyFileName(root.viewModel.imgFolder);
+            imgMessage.failureShown = false;
             root.viewModel.saveImages();
         }
     }
@@ -407,7 +509,10 @@ ARVENKOThemedWindow {
         id: pdfMsgTimer
         objectName: "pdfMsgTimer"
         interval: 5000
-        onTriggered: pdfMessage.showing = false
+        onTriggered: {
+            if (pdfMessage.success)
+                pdfMessage.showing = false;
+        }
     }
     Timer {
         id: csvMsgTimer
@@ -535,6 +640,9 @@ ARVENKOThemedWindow {
 
                     property bool showing: false
                     property bool success: true
+                    // The file being or last exported.
+                    property string file: ""
+                    readonly property bool done: pdfMsgTimer.running || !success
 
                     Layout.fillWidth: true
                     Layout.preferredHeight: visible ? implicitHeight : 0
@@ -547,7 +655,16 @@ ARVENKOThemedWindow {
                     Behavior on opacity {
                         NumberAnimation { duration: 200 }
                     }
-                    text: (pdfMsgTimer.running || !success
+                    error: !success
+                    dismissable: !success
+                    detail: !done ? "" : success || !root.viewModel ? file
+                                       : file + "\n" + root.viewModel.exportFailureReason(file)
+                                         + TranslationManager.enableRetranslation
+                    onDismissed: {
+                        showing = false;
+                        success = true;
+                    }
+                    text: (done
                            ? (success ? qsTr("Report was successfully exported to PDF.")
                                       : qsTr("PDF export failed!"))
                            : (showing ? qsTr("Report is being exported to PDF, please wait...") : ""))
@@ -557,9 +674,13 @@ ARVENKOThemedWindow {
                     id: csvMessage
                     objectName: "csvMessage"
 
+                    property string file: ""
+                    property bool failureShown: false
                     readonly property bool showing: !!root.viewModel
                                                     && (root.viewModel.csvBeingGenerated
-                                                        || csvMsgTimer.running)
+                                                        || csvMsgTimer.running || failureShown)
+                    readonly property bool failed: !!root.viewModel && !root.viewModel.csvBeingGenerated
+                                                   && !root.viewModel.csvGenerationSuccessful
 
                     Layout.fillWidth: true
                     Layout.preferredHeight: visible ? implicitHeight : 0
@@ -572,6 +693,13 @@ ARVENKOThemedWindow {
                     Behavior on opacity {
                         NumberAnimation { duration: 200 }
                     }
+                    error: failed
+                    dismissable: failed
+                    detail: !root.viewModel || root.viewModel.csvBeingGenerated ? ""
+                            : !failed ? file
+                            : file + "\n" + root.viewModel.exportFailureReason(file)
+                              + TranslationManager.enableRetranslation
+                    onDismissed: failureShown = false
                     text: (!root.viewModel
                            ? ""
                            : root.viewModel.csvBeingGenerated
@@ -585,9 +713,13 @@ ARVENKOThemedWindow {
                     id: imgMessage
                     objectName: "imgMessage"
 
+                    property string folder: ""
+                    property bool failureShown: false
                     readonly property bool showing: !!root.viewModel
                                                     && (root.viewModel.imagesBeingSaved
-                                                        || imgMsgTimer.running)
+                                                        || imgMsgTimer.running || failureShown)
+                    readonly property bool failed: !!root.viewModel && !root.viewModel.imagesBeingSaved
+                                                   && !root.viewModel.imageSavingSuccessful
 
                     Layout.fillWidth: true
                     Layout.preferredHeight: visible ? implicitHeight : 0
@@ -600,6 +732,14 @@ ARVENKOThemedWindow {
                     Behavior on opacity {
                         NumberAnimation { duration: 200 }
                     }
+                    error: failed
+                    dismissable: failed
+                    detail: !root.viewModel || root.viewModel.imagesBeingSaved ? ""
+                            : !failed ? folder
+                            : folder + "\n" + (root.viewModel.folderFailureReason(folder)
+                                         || qsTr("The images could not be written."))
+                              + TranslationManager.enableRetranslation
+                    onDismissed: failureShown = false
                     text: (!root.viewModel
                            ? ""
                            : root.viewModel.imagesBeingSaved
@@ -623,6 +763,8 @@ ARVENKOThemedWindow {
                         // page is accepted only at 0.
                         property int webViewReady: 0
                         property string generatedHtml: ""
+                        // What the loaded page has (readPageContent); empty without a report.
+                        property var pageContent: ({})
 
                         Layout.fillWidth: true
                         Layout.fillHeight: true
@@ -637,6 +779,7 @@ ARVENKOThemedWindow {
                             switch (loadRequest.status) {
                             case WebEngineView.LoadStartedStatus:
                                 webViewReady += 1;
+                                pageContent = {};
                                 break;
                             case WebEngineView.LoadFailedStatus:
                             case WebEngineView.LoadStoppedStatus:
@@ -800,7 +943,7 @@ ARVENKOThemedWindow {
             font.bold: true
             text: root.fillTemplate(qsTr("The file<br><br><i>%1</i><br><br>could not be loaded.")
                                     + TranslationManager.enableRetranslation,
-                                    [root.prettyFileName(fileCouldNotBeLoadedDialog.file)])
+                                    [root.escaped(root.prettyFileName(fileCouldNotBeLoadedDialog.file))])
         }
     }
 
