@@ -274,6 +274,7 @@ private slots:
     void splicesPagesAtPosition();
     void spliceNamesUnreadableFile();
     void reportsUnwritableFile();
+    void cliPutsDrawnPagesInPlace();
 
 private:
     /// A generated report of \a channels and \a rows, converted; its page in \a page.
@@ -659,6 +660,61 @@ void MeasuredValuesPdfWriterTest::reportsUnwritableFile()
     const MeasuredValuesPrintResult result = draw(*handler, MeasuredValuesPrintOptions(), pdf);
     QVERIFY(!result.ok);
     QVERIFY2(result.errorMessage.contains(pdf), qPrintable(result.errorMessage));
+}
+
+/// Guards the drawn pages' place: after the sections before them, each part on pages of its own.
+void MeasuredValuesPdfWriterTest::cliPutsDrawnPagesInPlace()
+{
+    ReportGeneratorOptions generator;
+    generator.channels = 3;
+    generator.rows = 90;
+    generator.screenshots = 2;
+    const QString report = path(QStringLiteral("cli.kvxml"));
+    {
+        QFile out(report);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QVERIFY(ReportGenerator(generator).write(&out));
+    }
+    const QString pdf = path(QStringLiteral("cli.pdf"));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), path(QStringLiteral("config")));
+    if (runsAsRoot())
+        environment.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
+    int exitCode = -1;
+    runTool(QStringLiteral(QUILLMERE_BINARY_DIR "/bin/quillmere-report"),
+            {QStringLiteral("pdf"), report, QStringLiteral("-o"), pdf,
+             QStringLiteral("--orientation"), QStringLiteral("landscape"),
+             QStringLiteral("--draw-measured-values")},
+            &exitCode, environment);
+    QCOMPARE(exitCode, 0);
+
+    const std::vector<PageWords> pages = wordsOf(pdf);
+    const auto firstLine = [&](std::size_t page) {
+        const std::vector<Line> lines = linesOf(pages[page]);
+        return lines.empty() ? QString() : joined(lines.front());
+    };
+    QVERIFY(pages.size() > 3);
+    QCOMPARE(firstLine(0), QStringLiteral("PD Measurement Report"));
+    std::size_t drawnStart = 0;
+    while (drawnStart < pages.size() && firstLine(drawnStart) != QLatin1String("Measured Values"))
+        ++drawnStart;
+    QVERIFY2(drawnStart > 0 && drawnStart < pages.size(), "no page starts with the table");
+    std::size_t after = drawnStart + 1;
+    while (after < pages.size() && firstLine(after) != QLatin1String("Screenshots"))
+        ++after;
+    QVERIFY2(after < pages.size(), "no page starts with the screenshots");
+    int rows = 0;
+    for (std::size_t page = drawnStart; page < after; ++page) {
+        for (const Line &line : linesOf(pages[page]))
+            rows += isBodyLine(line) ? 1 : 0;
+    }
+    QCOMPARE(rows, 90);
+    // The pages before hold no table caption of their own.
+    for (std::size_t page = 0; page < drawnStart; ++page) {
+        for (const Line &line : linesOf(pages[page]))
+            QVERIFY(joined(line) != QLatin1String("Measured Values"));
+    }
 }
 
 QTEST_MAIN(MeasuredValuesPdfWriterTest)
