@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -28,6 +29,74 @@ protected:
     qint64 readData(char *, qint64) override { return -1; }
     qint64 writeData(const char *, qint64 length) override { return length; }
 };
+
+/// Reshapes a generated report like the files of a long test: RIV values on the first channel
+/// only, all channels' settings recorded again every 300 rows (with a changed threshold, so that
+/// they are kept) and a device status for every channel every 100 rows. Line based: the generator
+/// writes one element per line.
+bool reshapeReport(const QString &from, const QString &to)
+{
+    QFile in(from);
+    QFile out(to);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
+        return false;
+    static const QRegularExpression timestamp(QStringLiteral("timestamp=\"([^\"]*)\""));
+    static const QRegularExpression deviceId(QStringLiteral("deviceId=\"([^\"]*)\""));
+    static const QRegularExpression threshold(QStringLiteral("<pdThreshold>([^<]*)</pdThreshold>"));
+    QStringList sensorSettings; // the sensor list's settings blocks, one level up
+    bool inSensorSettings = false;
+    bool skippingRiv = false;
+    int row = -1;
+    int changes = 0;
+    QString time;
+    QString device;
+    while (!in.atEnd()) {
+        const QString line = QString::fromUtf8(in.readLine());
+        const QString trimmed = line.trimmed();
+        if (line.startsWith(QLatin1String("\t\t\t\t<deviceSettings"))) {
+            inSensorSettings = true;
+            sensorSettings << QString();
+        }
+        if (inSensorSettings)
+            sensorSettings.last() += line.mid(2);
+        if (line.startsWith(QLatin1String("\t\t\t\t</deviceSettings>")))
+            inSensorSettings = false;
+
+        if (line.startsWith(QLatin1String("\t\t<measuredData "))) {
+            ++row;
+            time = timestamp.match(line).captured(1);
+        } else if (line.startsWith(QLatin1String("\t\t\t<dataForDevice "))) {
+            device = deviceId.match(line).captured(1);
+        } else if (trimmed == QLatin1String("<rivData>")) {
+            skippingRiv = device != QLatin1String("1");
+        }
+        if (line.startsWith(QLatin1String("\t\t\t</dataForDevice>")) && row % 100 == 0) {
+            out.write(QStringLiteral("\t\t\t\t<deviceStatus deviceId=\"%1\" "
+                                     "iec60270ComplianceState=\"compliant\" "
+                                     "ieeeC57113ComplianceState=\"compliant\" "
+                                     "inceptionExtinctionStatus1=\"not occurred\" "
+                                     "inceptionExtinctionStatus2=\"not occurred\"/>\n")
+                          .arg(device)
+                          .toUtf8());
+        }
+        if (!skippingRiv)
+            out.write(line.toUtf8());
+        if (trimmed == QLatin1String("</rivData>"))
+            skippingRiv = false;
+        if (line.startsWith(QLatin1String("\t\t</measuredData>")) && row > 0 && row % 300 == 0) {
+            ++changes;
+            for (QString settings : qAsConst(sensorSettings)) {
+                settings.replace(timestamp, QStringLiteral("timestamp=\"%1\"").arg(time));
+                const double value = threshold.match(settings).captured(1).toDouble();
+                settings.replace(threshold,
+                                 QStringLiteral("<pdThreshold>%1</pdThreshold>")
+                                     .arg(value * (1 + 0.01 * (changes % 7)), 0, 'g', 6));
+                out.write(settings.toUtf8());
+            }
+        }
+    }
+    return out.error() == QFileDevice::NoError;
+}
 
 QPageSize pageSizeNamed(const QString &name)
 {
@@ -66,6 +135,8 @@ int main(int argc, char *argv[])
          QStringLiteral("PT"), QStringLiteral("10")},
         {QStringLiteral("options"), QStringLiteral("Options document (JSON) to follow."),
          QStringLiteral("FILE")},
+        {QStringLiteral("keep-report"), QStringLiteral("Copy the generated report to FILE."),
+         QStringLiteral("FILE")},
     });
     parser.process(app);
     korvane::CoreLibrary::initialize(QStringLiteral("app/bench_printwriter"));
@@ -78,11 +149,21 @@ int main(int argc, char *argv[])
         options.channels = parser.value(QStringLiteral("channels")).toInt();
         options.rows = parser.value(QStringLiteral("rows")).toInt();
         reportFile = folder.filePath(QStringLiteral("generated.kvxml"));
-        QFile file(reportFile);
-        if (!file.open(QIODevice::WriteOnly) || !ReportGenerator(options).write(&file)) {
+        const QString plain = folder.filePath(QStringLiteral("plain.kvxml"));
+        {
+            QFile file(plain);
+            if (!file.open(QIODevice::WriteOnly) || !ReportGenerator(options).write(&file)) {
+                QTextStream(stderr) << "cannot write the report " << plain << '\n';
+                return 1;
+            }
+        }
+        if (!reshapeReport(plain, reportFile)) {
             QTextStream(stderr) << "cannot write the report " << reportFile << '\n';
             return 1;
         }
+        QFile::remove(plain);
+        if (parser.isSet(QStringLiteral("keep-report")))
+            QFile::copy(reportFile, parser.value(QStringLiteral("keep-report")));
     }
     QString pdfFile = parser.value(QStringLiteral("output"));
     if (pdfFile.isEmpty())
@@ -122,7 +203,8 @@ int main(int argc, char *argv[])
         QTextStream(stderr) << result.errorMessage << '\n';
         return 1;
     }
-    out << "rows " << handler.measuredValues().rowCount() << '\n'
+    out << "report_bytes " << QFileInfo(reportFile).size() << '\n'
+        << "rows " << handler.measuredValues().rowCount() << '\n'
         << "channels " << handler.devices().size() << '\n'
         << "read_seconds " << readSeconds << '\n'
         << "draw_seconds " << drawSeconds << '\n'
