@@ -137,6 +137,8 @@ int main(int argc, char *argv[])
          QStringLiteral("FILE")},
         {QStringLiteral("keep-report"), QStringLiteral("Copy the generated report to FILE."),
          QStringLiteral("FILE")},
+        {QStringLiteral("generate-only"), QStringLiteral("Only generate the report (with "
+                                                         "--keep-report).")},
     });
     parser.process(app);
     korvane::CoreLibrary::initialize(QStringLiteral("app/bench_printwriter"));
@@ -164,6 +166,8 @@ int main(int argc, char *argv[])
         QFile::remove(plain);
         if (parser.isSet(QStringLiteral("keep-report")))
             QFile::copy(reportFile, parser.value(QStringLiteral("keep-report")));
+        if (parser.isSet(QStringLiteral("generate-only")))
+            return 0;
     }
     QString pdfFile = parser.value(QStringLiteral("output"));
     if (pdfFile.isEmpty())

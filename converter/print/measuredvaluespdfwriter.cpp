@@ -802,7 +802,7 @@ double TableDrawer::drawHeader(const Block &block, double top)
     // The time header spans both rows, its text at the bottom.
     m_painter.setPen(Qt::white);
     m_painter.setFont(m_fonts.header);
-    drawFitted(m_fonts.header, left + headerPaddingX,
+    drawFitted(m_fonts.header, left + borderWidth + headerPaddingX,
                top + m_headerHeight - headerPaddingY - leading - descent,
                m_timeWidth - 2 * headerPaddingX, m_timeHeader);
 
@@ -815,7 +815,7 @@ double TableDrawer::drawHeader(const Block &block, double top)
         m_painter.setPen(Qt::white);
         m_painter.setFont(m_fonts.header);
         const double nameTop = top + borderWidth / 2 + headerPaddingY;
-        drawFitted(m_fonts.header, x + headerPaddingX, nameTop + leading + ascent,
+        drawFitted(m_fonts.header, x + borderWidth + headerPaddingX, nameTop + leading + ascent,
                    width - 2 * headerPaddingX, channel->name);
         // The serial number floats right, on the line under the name.
         m_painter.setFont(m_fonts.serial);
@@ -838,8 +838,8 @@ double TableDrawer::drawHeader(const Block &block, double top)
                 m_painter.drawLine(at(cellX, top + firstRow), at(cellX, top + m_headerHeight));
             }
             m_painter.setPen(Qt::white);
-            drawLabel(m_labels[cell.cell], cellX + labelPaddingX, labelTop,
-                      cellWidth - 2 * labelPaddingX);
+            drawLabel(m_labels[cell.cell], cellX + borderWidth + labelPaddingX, labelTop,
+                      cellWidth - 2 * labelPaddingX - borderWidth);
             cellX += cellWidth;
         }
         x += width;
@@ -872,7 +872,8 @@ void TableDrawer::drawRow(const Block &block, const MeasuredValues::Row &row, do
         QString text;
     };
     std::vector<Text> texts;
-    texts.push_back({left + bodyPaddingX, m_timeWidth - 2 * bodyPaddingX, timeText(time)});
+    texts.push_back({left + borderWidth + bodyPaddingX,
+                     m_timeWidth - 2 * bodyPaddingX - borderWidth, timeText(time)});
     for (const ChannelPlan *channel : block.channels) {
         const MeasuredValues::ChannelValues *values
             = MeasuredValues::channel(row, channel->deviceId);
@@ -884,8 +885,9 @@ void TableDrawer::drawRow(const Block &block, const MeasuredValues::Row &row, do
         for (const PlannedCell &cell : channel->cells) {
             const double width = block.unitWidth * cell.span;
             if (const std::optional<double> value = printedValue(*values, m_columns, cell.cell))
-                texts.push_back(
-                    {x + bodyPaddingX, width - 2 * bodyPaddingX, valueText(cell.cell, *value)});
+                texts.push_back({x + borderWidth + bodyPaddingX,
+                                 width - 2 * bodyPaddingX - borderWidth,
+                                 valueText(cell.cell, *value)});
             x += width;
             edges.push_back(x);
         }

@@ -492,7 +492,8 @@ void MeasuredValuesPdfWriterTest::valuesKeepUnitAndDigits()
                 if (word.xMin < edges.front() - 1)
                     continue; // the time column
                 const auto next = std::upper_bound(edges.begin(), edges.end(), word.xMin + 0.5);
-                const double right = next == edges.end() ? tableRight : *next - 2.25;
+                const double right
+                    = next == edges.end() ? tableRight : *next - 3.0; // its border and padding
                 QVERIFY2(word.xMax <= right + 0.01,
                          qPrintable(QStringLiteral("%1 ends at %2 beyond %3")
                                         .arg(word.text)
