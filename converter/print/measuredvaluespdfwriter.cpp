@@ -440,8 +440,8 @@ private:
                   MeasuredValues::Rows::const_iterator last, std::size_t firstRow, bool caption);
     double drawCaption();
     double drawHeader(const Block &block, double top);
-    void drawRow(const Block &block, const MeasuredValues::Row &row, double time, double top,
-                 bool even);
+    void collectRow(const Block &block, const MeasuredValues::Row &row, double time, double top,
+                    bool even);
     void drawFitted(const QFont &font, double x, double baseline, double width,
                     const QString &text);
     void drawLabel(const std::vector<LabelRun> &runs, double x, double top, double width);
@@ -486,6 +486,20 @@ private:
     double m_headerHeight = 0;
     std::vector<Block> m_blocks;
     int m_pageCount = 0;
+    /// From the top of a body cell's line to the values' baseline.
+    double m_valueBaseline = 0;
+
+    // The body of the page being drawn, drawn at its end.
+    struct CellText
+    {
+        double x;
+        double baseline;
+        double width;
+        QString text;
+    };
+    QVector<QRectF> m_zebraRows;
+    QVector<QLineF> m_gridLines;
+    std::vector<CellText> m_texts;
 };
 
 TableDrawer::TableDrawer(const MeasuredValuesSource &source,
@@ -708,6 +722,10 @@ bool TableDrawer::layOut()
 
     m_valueSize = size;
     m_fonts = tableFonts(size);
+    const QFontMetricsF valueMetrics(m_fonts.value, &m_writer);
+    const double valueAscent = valueMetrics.ascent() / unitsPerPoint;
+    m_valueBaseline = (lineHeight(size) - valueAscent - valueMetrics.descent() / unitsPerPoint) / 2
+        + valueAscent;
     m_timeWidth = timeColumnWidth(size);
     // The engine lays out whole pixels per row.
     m_rowHeight = (std::round(lineHeight(size) / cssPixel) + 4 + 1) * cssPixel;
@@ -847,61 +865,44 @@ double TableDrawer::drawHeader(const Block &block, double top)
     return top + m_headerHeight;
 }
 
-void TableDrawer::drawRow(const Block &block, const MeasuredValues::Row &row, double time,
-                          double top, bool even)
+void TableDrawer::collectRow(const Block &block, const MeasuredValues::Row &row, double time,
+                             double top, bool even)
 {
     const double left = pageMargin;
     const double tableWidth
         = m_timeWidth + block.unitWidth * unitsPerChannel * double(block.channels.size());
     if (even)
-        m_painter.fillRect(box(left, top, tableWidth, m_rowHeight), zebraColor);
-
-    const QFontMetricsF metrics(m_fonts.value, &m_writer);
-    const double ascent = metrics.ascent() / unitsPerPoint;
-    const double descent = metrics.descent() / unitsPerPoint;
-    const double baseline = top + borderWidth / 2 + bodyPaddingY
-        + (lineHeight(m_valueSize) - ascent - descent) / 2 + ascent;
+        m_zebraRows.push_back(box(left, top, tableWidth, m_rowHeight));
+    const double baseline = top + borderWidth / 2 + bodyPaddingY + m_valueBaseline;
 
     // Cell borders: the row's bottom edge and the left edge of every cell.
-    std::vector<double> edges {left, left + m_timeWidth};
+    const auto edge
+        = [&](double x) { m_gridLines.push_back(QLineF(at(x, top), at(x, top + m_rowHeight))); };
+    m_gridLines.push_back(
+        QLineF(at(left, top + m_rowHeight), at(left + tableWidth, top + m_rowHeight)));
+    edge(left);
+    edge(left + m_timeWidth);
+    m_texts.push_back({left + borderWidth + bodyPaddingX, baseline,
+                       m_timeWidth - 2 * bodyPaddingX - borderWidth, timeText(time)});
     double x = left + m_timeWidth;
-    struct Text
-    {
-        double x;
-        double width;
-        QString text;
-    };
-    std::vector<Text> texts;
-    texts.push_back({left + borderWidth + bodyPaddingX,
-                     m_timeWidth - 2 * bodyPaddingX - borderWidth, timeText(time)});
     for (const ChannelPlan *channel : block.channels) {
         const MeasuredValues::ChannelValues *values
             = MeasuredValues::channel(row, channel->deviceId);
         if (!values) {
             x += block.unitWidth * unitsPerChannel;
-            edges.push_back(x);
+            edge(x);
             continue;
         }
         for (const PlannedCell &cell : channel->cells) {
             const double width = block.unitWidth * cell.span;
             if (const std::optional<double> value = printedValue(*values, m_columns, cell.cell))
-                texts.push_back({x + borderWidth + bodyPaddingX,
-                                 width - 2 * bodyPaddingX - borderWidth,
-                                 valueText(cell.cell, *value)});
+                m_texts.push_back({x + borderWidth + bodyPaddingX, baseline,
+                                   width - 2 * bodyPaddingX - borderWidth,
+                                   valueText(cell.cell, *value)});
             x += width;
-            edges.push_back(x);
+            edge(x);
         }
     }
-
-    m_painter.setPen(QPen(borderColor, u(borderWidth)));
-    m_painter.drawLine(at(left, top + m_rowHeight), at(left + tableWidth, top + m_rowHeight));
-    for (const double edge : edges)
-        m_painter.drawLine(at(edge, top), at(edge, top + m_rowHeight));
-
-    m_painter.setPen(textColor);
-    m_painter.setFont(m_fonts.value);
-    for (const Text &text : texts)
-        drawFitted(m_fonts.value, text.x, baseline, text.width, text.text);
 }
 
 void TableDrawer::drawPage(const Block &block, MeasuredValues::Rows::const_iterator first,
@@ -916,9 +917,22 @@ void TableDrawer::drawPage(const Block &block, MeasuredValues::Rows::const_itera
     std::size_t rowNumber = firstRow;
     for (auto it = first; it != last; ++it, ++rowNumber) {
         // The style sheet's zebra rows: every second row of the table body, counted from one.
-        drawRow(block, it->second, it->first, top, rowNumber % 2 == 1);
+        collectRow(block, it->second, it->first, top, rowNumber % 2 == 1);
         top += m_rowHeight;
     }
+    // Backgrounds, then all borders, then all texts: each drawing state is set once a page,
+    // which keeps the page content short.
+    for (const QRectF &rect : qAsConst(m_zebraRows))
+        m_painter.fillRect(rect, zebraColor);
+    m_painter.setPen(QPen(borderColor, u(borderWidth)));
+    m_painter.drawLines(m_gridLines);
+    m_painter.setPen(textColor);
+    m_painter.setFont(m_fonts.value);
+    for (const CellText &text : m_texts)
+        drawFitted(m_fonts.value, text.x, text.baseline, text.width, text.text);
+    m_zebraRows.clear();
+    m_gridLines.clear();
+    m_texts.clear();
 }
 
 MeasuredValuesPrintResult TableDrawer::draw()
