@@ -270,6 +270,10 @@ private slots:
     void valuesKeepUnitAndDigits();
     void followsOptions_data();
     void followsOptions();
+    void followsPrintFontSize_data();
+    void followsPrintFontSize();
+    void followsPageSize_data();
+    void followsPageSize();
     void splicesPagesAtPosition_data();
     void splicesPagesAtPosition();
     void spliceNamesUnreadableFile();
@@ -589,6 +593,77 @@ void MeasuredValuesPdfWriterTest::followsOptions()
             order << serial.second;
         QCOMPARE(order, serialOrder);
     }
+}
+
+void MeasuredValuesPdfWriterTest::followsPrintFontSize_data()
+{
+    QTest::addColumn<double>("printFontSize");
+    QTest::addColumn<double>("valueFontSize");
+    QTest::newRow("default") << 10.0 << 8.5;
+    QTest::newRow("larger") << 12.0 << 10.2;
+    QTest::newRow("smaller") << 8.0 << 6.8;
+}
+
+void MeasuredValuesPdfWriterTest::followsPrintFontSize()
+{
+    QFETCH(double, printFontSize);
+    QFETCH(double, valueFontSize);
+    QString page;
+    const auto handler = convertGenerated(2, 30, &page);
+    QVERIFY(handler);
+    MeasuredValuesPrintOptions options = MeasuredValuesPrintOptions::fromOptionsDocument(
+        {{QStringLiteral("printFontSize"), printFontSize}});
+    options.orientation = QPageLayout::Landscape;
+    const QString pdf = path(QStringLiteral("font-size.pdf"));
+    const MeasuredValuesPrintResult result = draw(*handler, options, pdf);
+    QVERIFY2(result.ok, qPrintable(result.errorMessage));
+    QCOMPARE(result.valueFontSize, valueFontSize);
+    // The table font as pdftotext measures it (Open Sans: ascent and descent 1.362 em).
+    const std::vector<PageWords> pages = wordsOf(pdf);
+    QVERIFY(!pages.empty());
+    for (const Line &line : linesOf(pages.front())) {
+        if (!isBodyLine(line))
+            continue;
+        const double height = line.front().yMax - line.front().yMin;
+        QVERIFY2(std::abs(height / 1.362 - valueFontSize) < 0.1,
+                 qPrintable(QString::number(height)));
+    }
+}
+
+void MeasuredValuesPdfWriterTest::followsPageSize_data()
+{
+    QTest::addColumn<int>("pageSize");
+    QTest::addColumn<bool>("landscape");
+    QTest::addColumn<double>("width");
+    QTest::newRow("A4 portrait") << int(QPageSize::A4) << false << 595.28;
+    QTest::newRow("Letter landscape") << int(QPageSize::Letter) << true << 792.0;
+    QTest::newRow("A3 landscape") << int(QPageSize::A3) << true << 1190.55;
+}
+
+void MeasuredValuesPdfWriterTest::followsPageSize()
+{
+    QFETCH(int, pageSize);
+    QFETCH(bool, landscape);
+    QFETCH(double, width);
+    QString page;
+    const auto handler = convertGenerated(2, 30, &page);
+    QVERIFY(handler);
+    MeasuredValuesPrintOptions options;
+    options.pageSize = QPageSize(QPageSize::PageSizeId(pageSize));
+    options.orientation = landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+    const QString pdf = path(QStringLiteral("page-size.pdf"));
+    const MeasuredValuesPrintResult result = draw(*handler, options, pdf);
+    QVERIFY2(result.ok, qPrintable(result.errorMessage));
+    std::vector<double> widths;
+    const std::vector<PageWords> pages = wordsOf(pdf, &widths);
+    QVERIFY(!pages.empty());
+    QVERIFY2(std::abs(widths.front() - width) < 1, qPrintable(QString::number(widths.front())));
+    // The table ends at the right margin of 12 mm.
+    double right = 0;
+    for (const Word &word : pages.front())
+        right = std::max(right, word.xMax);
+    QVERIFY(right <= width - 12 * 72 / 25.4);
+    QVERIFY(right > width - 12 * 72 / 25.4 - 60);
 }
 
 void MeasuredValuesPdfWriterTest::splicesPagesAtPosition_data()
