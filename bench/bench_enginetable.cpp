@@ -19,6 +19,21 @@
 
 namespace {
 
+/// The table's look without the print rules of the report (page breaks, repeated groups).
+QString plainStyleSheet()
+{
+    return QStringLiteral(
+        "body { font-family: 'Open Sans', sans-serif; font-size: 8.5pt; line-height: 1.35; "
+        "margin: 0 12mm; color: #1f2933; } table { border-collapse: collapse; width: 100%; "
+        "table-layout: fixed; } td, th { border: 1px solid #ddd; padding: 2px 3px; "
+        "white-space: nowrap; overflow: hidden; text-align: left; } th { background: #12579b; "
+        "color: white; font-weight: 600; } tr:nth-child(even) { background: #f2f2f2; } "
+        "thead { display: table-header-group; } caption { text-align: left; color: #12579b; "
+        "font-weight: bold; font-size: large; } .dataValuesDisplay { display: none; }\n"
+        "#data .pd:not(.apparentCharge), #data .v:not(.rmsVoltage) { display: none; }\n"
+        "#data [colspan=\"0\"] { display: none; }\n");
+}
+
 QString styleSheet()
 {
     QFile file(QStringLiteral(QUILLMERE_SOURCE_DIR
@@ -36,7 +51,7 @@ QString styleSheet()
 }
 
 /// The static page: the page's own style elements and its measured-values table.
-bool writeStaticPage(const QString &report, const QString &pageFile)
+bool writeStaticPage(const QString &report, const QString &pageFile, bool plain)
 {
     QTemporaryDir folder;
     QFile converted(folder.filePath(QStringLiteral("page.html")));
@@ -56,14 +71,21 @@ bool writeStaticPage(const QString &report, const QString &pageFile)
     while (it.hasNext())
         styles += it.next().captured();
 
+    // Only the cells the printed page shows: a plain table, as the engine's fairest case.
+    QString table = page.mid(start, end + 8 - start);
+    static const QRegularExpression hidden(QStringLiteral(
+        "<td class=\"(pd (?!apparentCharge)[a-zA-Z]+|v (?!rmsVoltage)[a-zA-Z]+)\"[^>]*>"
+        "<div>[^<]*</div></td>|<t[dh][^>]*colspan=\"0\"[^>]*>.*?</t[dh]>"));
+    table.remove(hidden);
+
     QFile out(pageFile);
     if (!out.open(QIODevice::WriteOnly))
         return false;
     QTextStream stream(&out);
     stream.setCodec("UTF-8");
-    stream << "<!DOCTYPE html><html><head><meta charset=\"utf-8\"/><style>" << styleSheet()
-           << "</style>" << styles << "</head><body><div id=\"body\">"
-           << page.midRef(start, end + 8 - start) << "</div></body></html>";
+    stream << "<!DOCTYPE html><html><head><meta charset=\"utf-8\"/><style>"
+           << (plain ? plainStyleSheet() : styleSheet()) << "</style>" << styles
+           << "</head><body><div id=\"body\">" << table << "</div></body></html>";
     return stream.status() == QTextStream::Ok;
 }
 
@@ -93,6 +115,9 @@ int main(int argc, char *argv[])
          QStringLiteral("FILE")},
         {QStringLiteral("orientation"), QStringLiteral("portrait or landscape."),
          QStringLiteral("NAME"), QStringLiteral("portrait")},
+        {QStringLiteral("plain"),
+         QStringLiteral("A plain style instead of the report's print "
+                        "style sheet.")},
     });
     parser.process(app);
     if (parser.positionalArguments().size() != 1)
@@ -100,7 +125,8 @@ int main(int argc, char *argv[])
     korvane::CoreLibrary::initialize(QStringLiteral("app/bench_enginetable"));
     QTemporaryDir folder;
     const QString pageFile = folder.filePath(QStringLiteral("table.html"));
-    if (!writeStaticPage(parser.positionalArguments().at(0), pageFile)) {
+    if (!writeStaticPage(parser.positionalArguments().at(0), pageFile,
+                         parser.isSet(QStringLiteral("plain")))) {
         QTextStream(stderr) << "cannot write the static page\n";
         return 1;
     }
@@ -125,6 +151,14 @@ int main(int argc, char *argv[])
         QTextStream(stderr) << "the static page did not load\n";
         return 1;
     }
+    bool ended = false;
+    QObject::connect(&page, &QWebEnginePage::renderProcessTerminated, &loop,
+                     [&](QWebEnginePage::RenderProcessTerminationStatus status, int code) {
+                         QTextStream(stderr) << "the render process ended (status " << status
+                                             << ", code " << code << ")\n";
+                         ended = true;
+                         loop.quit();
+                     });
     bool printed = false;
     QObject::connect(&page, &QWebEnginePage::pdfPrintingFinished, &loop,
                      [&](const QString &, bool ok) {
@@ -136,7 +170,8 @@ int main(int argc, char *argv[])
         ? QPageLayout::Landscape
         : QPageLayout::Portrait;
     page.printToPdf(pdf, QPageLayout(QPageSize(QPageSize::A4), orientation, QMarginsF()));
-    loop.exec();
+    if (!ended)
+        loop.exec();
     if (!printed) {
         QTextStream(stderr) << "printing failed\n";
         return 1;
