@@ -14,8 +14,10 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRawFont>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -445,6 +447,7 @@ private:
     void drawFitted(const QFont &font, double x, double baseline, double width,
                     const QString &text);
     void drawLabel(const std::vector<LabelRun> &runs, double x, double top, double width);
+    void drawBodyTexts();
 
     double u(double points) const { return points * unitsPerPoint; }
     QPointF at(double x, double y) const { return QPointF(u(x), u(y)); }
@@ -479,6 +482,7 @@ private:
     double m_referenceSize = 8.5;
     double m_valueSize = 8.5;
     TableFonts m_fonts;
+    QRawFont m_valueRawFont; // the value font at the writer's resolution
     double m_pageWidth = 0;
     double m_pageHeight = 0;
     double m_timeWidth = 0;
@@ -722,6 +726,8 @@ bool TableDrawer::layOut()
 
     m_valueSize = size;
     m_fonts = tableFonts(size);
+    m_valueRawFont = QRawFont::fromFont(m_fonts.value);
+    m_valueRawFont.setPixelSize(u(size));
     const QFontMetricsF valueMetrics(m_fonts.value, &m_writer);
     const double valueAscent = valueMetrics.ascent() / unitsPerPoint;
     m_valueBaseline = (lineHeight(size) - valueAscent - valueMetrics.descent() / unitsPerPoint) / 2
@@ -772,6 +778,47 @@ void TableDrawer::drawFitted(const QFont &font, double x, double baseline, doubl
     m_painter.setFont(smaller);
     m_painter.drawText(at(x, baseline), text);
     m_painter.setFont(font);
+}
+
+void TableDrawer::drawBodyTexts()
+{
+    // The texts of a row that fit and whose characters the font has go into one glyph run: one
+    // text object a row in the page content instead of one a cell.
+    QVector<quint32> glyphs;
+    QVector<QPointF> positions;
+    const auto flush = [&] {
+        if (glyphs.isEmpty())
+            return;
+        QGlyphRun run;
+        run.setRawFont(m_valueRawFont);
+        run.setGlyphIndexes(glyphs);
+        run.setPositions(positions);
+        m_painter.drawGlyphRun(QPointF(0, 0), run);
+        glyphs.clear();
+        positions.clear();
+    };
+    double baseline = 0;
+    for (const CellText &text : m_texts) {
+        if (text.baseline != baseline)
+            flush();
+        baseline = text.baseline;
+        const QVector<quint32> indexes = m_valueRawFont.glyphIndexesForString(text.text);
+        const QVector<QPointF> advances = m_valueRawFont.advancesForGlyphIndexes(indexes);
+        double width = 0;
+        for (const QPointF &advance : advances)
+            width += advance.x();
+        if (indexes.contains(0) || width / unitsPerPoint > text.width) {
+            drawFitted(m_fonts.value, text.x, text.baseline, text.width, text.text);
+            continue;
+        }
+        QPointF pen = at(text.x, text.baseline);
+        for (int i = 0; i < indexes.size(); ++i) {
+            glyphs.append(indexes[i]);
+            positions.append(pen);
+            pen.rx() += advances[i].x();
+        }
+    }
+    flush();
 }
 
 void TableDrawer::drawLabel(const std::vector<LabelRun> &runs, double x, double top, double width)
@@ -928,8 +975,7 @@ void TableDrawer::drawPage(const Block &block, MeasuredValues::Rows::const_itera
     m_painter.drawLines(m_gridLines);
     m_painter.setPen(textColor);
     m_painter.setFont(m_fonts.value);
-    for (const CellText &text : m_texts)
-        drawFitted(m_fonts.value, text.x, text.baseline, text.width, text.text);
+    drawBodyTexts();
     m_zebraRows.clear();
     m_gridLines.clear();
     m_texts.clear();
