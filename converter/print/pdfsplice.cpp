@@ -3,8 +3,9 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
+#include <QSaveFile>
 
+#include <qpdf/Pipeline.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFWriter.hh>
@@ -32,6 +33,28 @@ bool readable(const QString &file, QString *errorMessage)
     }
     return true;
 }
+
+/// Hands qpdf's output to a Qt device.
+class DevicePipeline : public Pipeline
+{
+public:
+    explicit DevicePipeline(QIODevice *device)
+        : Pipeline("output device", nullptr), m_device(device)
+    { }
+    void write(unsigned char const *data, size_t length) override
+    {
+        if (!m_failed
+            && m_device->write(reinterpret_cast<const char *>(data), qint64(length))
+                != qint64(length))
+            m_failed = true;
+    }
+    void finish() override { }
+    bool failed() const { return m_failed; }
+
+private:
+    QIODevice *m_device;
+    bool m_failed = false;
+};
 
 void open(QPDF &pdf, const QString &file)
 {
@@ -93,28 +116,26 @@ bool insertPdfPages(const QString &targetPdf, const QString &insertedPdf, int po
                 targetPages.addPage(page, false);
         }
 
-        // Written beside the output and renamed over it once complete.
-        QTemporaryFile part(output + QStringLiteral(".XXXXXX.part"));
-        if (!part.open()) {
+        // Written beside the output and renamed over it once complete, with the permissions a
+        // new file gets (or those of the file it replaces).
+        QSaveFile file(outputPdf);
+        if (!file.open(QIODevice::WriteOnly)) {
             setError(errorMessage,
-                     QStringLiteral("Cannot write \"%1\": %2").arg(outputPdf, part.errorString()));
+                     QStringLiteral("Cannot write \"%1\": %2").arg(outputPdf, file.errorString()));
             return false;
         }
-        part.close();
         current = outputPdf;
-        QPDFWriter writer(target, QFile::encodeName(part.fileName()).constData());
+        DevicePipeline pipeline(&file);
+        QPDFWriter writer(target);
+        writer.setOutputPipeline(&pipeline);
         writer.setStreamDataMode(qpdf_s_compress);
         writer.setObjectStreamMode(qpdf_o_generate);
         writer.write();
-        if (QFile::exists(output) && !QFile::remove(output)) {
-            setError(errorMessage, QStringLiteral("Cannot replace \"%1\"").arg(outputPdf));
+        if (pipeline.failed() || !file.commit()) {
+            setError(errorMessage,
+                     QStringLiteral("Cannot write \"%1\": %2").arg(outputPdf, file.errorString()));
             return false;
         }
-        if (!QFile::rename(part.fileName(), output)) {
-            setError(errorMessage, QStringLiteral("Cannot write \"%1\"").arg(outputPdf));
-            return false;
-        }
-        part.setAutoRemove(false);
         return true;
     } catch (const std::exception &e) {
         setError(errorMessage,

@@ -7,6 +7,7 @@
 #include "reportgenerator.h"
 #include "translationmanager.h"
 
+#include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
@@ -700,6 +701,8 @@ void MeasuredValuesPdfWriterTest::splicesPagesAtPosition()
     QVERIFY2(quillmere::insertPdfPages(base, drawn, position, out, &error), qPrintable(error));
     QCOMPARE(pageTexts(out), expected);
     QCOMPARE(quillmere::pdfPageCount(out, &error), 5);
+    // The output gets the permissions of any new file, not those of a private temporary one.
+    QCOMPARE(QFileInfo(out).permissions(), QFileInfo(base).permissions());
 }
 
 void MeasuredValuesPdfWriterTest::spliceNamesUnreadableFile()
