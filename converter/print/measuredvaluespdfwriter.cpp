@@ -661,21 +661,18 @@ bool TableDrawer::fits(std::size_t channelsPerBlock, double valueSize, double *u
     *unitWidth = unit;
     if (unit <= 0)
         return false;
+    // Every block has the same column width: each channel's cells must fit it.
     const double scale = valueSize / m_referenceSize;
-    // The widest block decides: blocks hold consecutive channels.
-    for (std::size_t first = 0; first < m_channels.size(); first += channelsPerBlock) {
-        const std::size_t end = std::min(m_channels.size(), first + channelsPerBlock);
-        for (std::size_t c = first; c < end; ++c) {
-            for (const PlannedCell &cell : m_channels[c].cells) {
-                if (cellNeed(cell, int(c), scale) > unit * cell.span + 1e-6)
-                    return false;
-            }
-            const TableFonts fonts = tableFonts(valueSize);
-            const double nameNeed = std::max(advance(fonts.header, m_channels[c].name),
-                                             advance(fonts.serial, m_channels[c].serialNumber));
-            if (nameNeed + 2 * headerPaddingX + borderWidth > unit * unitsPerChannel)
+    const TableFonts fonts = tableFonts(valueSize);
+    for (std::size_t c = 0; c < m_channels.size(); ++c) {
+        for (const PlannedCell &cell : m_channels[c].cells) {
+            if (cellNeed(cell, int(c), scale) > unit * cell.span + 1e-6)
                 return false;
         }
+        const double nameNeed = std::max(advance(fonts.header, m_channels[c].name),
+                                         advance(fonts.serial, m_channels[c].serialNumber));
+        if (nameNeed + 2 * headerPaddingX + borderWidth > unit * unitsPerChannel)
+            return false;
     }
     return true;
 }
