@@ -137,8 +137,9 @@ int main(int argc, char *argv[])
          QStringLiteral("FILE")},
         {QStringLiteral("keep-report"), QStringLiteral("Copy the generated report to FILE."),
          QStringLiteral("FILE")},
-        {QStringLiteral("generate-only"), QStringLiteral("Only generate the report (with "
-                                                         "--keep-report).")},
+        {QStringLiteral("generate-only"),
+         QStringLiteral("Only generate the report (with "
+                        "--keep-report).")},
     });
     parser.process(app);
     korvane::CoreLibrary::initialize(QStringLiteral("app/bench_printwriter"));
