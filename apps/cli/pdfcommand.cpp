@@ -9,6 +9,7 @@
 #include "pdfcommand.h"
 #include "clilogging.h"
 #include "convertersession.h"
+#include "drawnreportprint.h"
 #include "pageprinter.h"
 
 #include "reportoptionsviewmodel.h"
@@ -42,6 +43,7 @@ const QString orientationName = QStringLiteral("orientation");
 const QString fontSizeName = QStringLiteral("font-size");
 const QString optionsName = QStringLiteral("options");
 const QString printFontSizeKey = QStringLiteral("printFontSize");
+const QString drawTableName = QStringLiteral("draw-measured-values");
 
 const QStringList &orientationNames()
 {
@@ -321,6 +323,24 @@ int runPdf(const QCommandLineParser &parser, const QString &reportFile)
         return exitFailed;
     }
     waitUntilPageSettled(printer);
+    if (parser.isSet(drawTableName)) {
+        const quillmere::EnginePrint printPart = [&](const QString &script, const QString &pdf) {
+            bool ok = false;
+            printer.runScript(script, &ok);
+            if (ok)
+                waitUntilPageSettled(printer);
+            return ok && printer.printToPdf(pdf, job.pageSize, job.orientation);
+        };
+        QString error;
+        if (!quillmere::printWithDrawnMeasuredValues({reportFile, job.optionsDocument,
+                                                      QPageSize(job.pageSize), job.orientation,
+                                                      job.outputFile},
+                                                     printPart, &error)) {
+            reportProblem(error);
+            return exitFailed;
+        }
+        return exitOk;
+    }
     if (!printer.printToPdf(job.outputFile, job.pageSize, job.orientation)) {
         reportProblem(QStringLiteral("the PDF file %1 could not be written").arg(job.outputFile));
         return exitFailed;
@@ -359,6 +379,10 @@ Command pdfCommand()
                                           "page's options document) merged over the "
                                           "defaults."),
                            QStringLiteral("FILE.json")),
+        QCommandLineOption(drawTableName,
+                           QStringLiteral("Draw the measured values table page by page instead "
+                                          "of printing it with the web engine (fast for large "
+                                          "reports).")),
     };
     pdf.validate = validatePdf;
     pdf.run = runPdf;
