@@ -43,6 +43,7 @@ void connectQueuedCopy(const Sender *sender, Signal signal, const Receiver *rece
 ReportConverter::ReportConverter()
 {
     qRegisterMetaType<ReportConverter::DeviceList>("ReportConverter::DeviceList");
+    qRegisterMetaType<quillmere::RecordStorePointer>("quillmere::RecordStorePointer");
 
     m_thread = new QThread(this);
     m_thread->setObjectName(QStringLiteral("ReportConverter"));
@@ -73,6 +74,9 @@ ReportConverter::ReportConverter()
     connect(m_handler, &Handler::imageExportComplete, this, &ReportConverter::imageExportComplete);
     connect(m_handler, &Handler::timeDiagramUpdated, this, &ReportConverter::timeDiagramUpdated);
     connect(m_handler, &Handler::qvDiagramUpdated, this, &ReportConverter::qvDiagramUpdated);
+    announceBeforeDelivery(m_handler, &Handler::recordStoreReady, this);
+    connectQueuedCopy(m_handler, &Handler::recordStoreReady, this,
+                      &ReportConverter::recordStoreReady);
 
     // The handler is deleted on its own thread when the event loop ends; a running request
     // finishes first, queued ones are dropped. Connected before the thread starts, so that the
@@ -116,6 +120,11 @@ bool ReportConverter::Handler::event(QEvent *event)
 void ReportConverter::process(const QString &xmlFileName, QIODevice *htmlFile)
 {
     emit processRequest(xmlFileName, htmlFile);
+}
+
+void ReportConverter::setLivePage(bool live)
+{
+    m_handler->setLivePage(live);
 }
 
 void ReportConverter::saveToCsv(const QString &fileName, bool quoteStrings,

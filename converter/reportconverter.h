@@ -3,6 +3,7 @@
 #pragma once
 
 #include "deviceinfo.h"
+#include "recordstore.h"
 
 #include <QList>
 #include <QObject>
@@ -33,6 +34,9 @@ public:
     /// Converts \a xmlFileName into \a htmlFile, which must stay open for writing until
     /// processingComplete.
     void process(const QString &xmlFileName, QIODevice *htmlFile);
+    /// Whether later conversions write the viewer's live page instead of the complete page
+    /// (see recordStoreReady).
+    void setLivePage(bool live);
     void saveToCsv(const QString &fileName, bool quoteStrings, const QString &separator,
                    const QString &decimalPoint, bool includeSettings);
     /// \a xmlFileName is the base name of the image files.
@@ -49,6 +53,8 @@ signals:
     void hasScreenshotsChanged();
     void timeDiagramUpdated(QString svg, int deviceId);
     void qvDiagramUpdated(QString svg, int deviceId);
+    /// The records of the live page just written; comes before its processingComplete.
+    void recordStoreReady(quillmere::RecordStorePointer store);
 
     void processRequest(QString xmlFileName, QIODevice *htmlFile);
     void saveToCsvRequest(QString fileName, bool quoteStrings, QString separator,

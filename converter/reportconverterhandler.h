@@ -2,6 +2,7 @@
 // writes the HTML page, the CSV file, the screenshot files and single diagrams.
 #pragma once
 
+#include "recordstore.h"
 #include "reportconverter.h"
 #include "reportmodel.h"
 
@@ -13,6 +14,7 @@
 #include <QVector>
 #include <QXmlStreamAttributes>
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <optional>
@@ -128,6 +130,12 @@ public:
     /// Marks for ThreadSanitizer that the front's request happens before its delivery here.
     bool event(QEvent *event) override;
 
+    /// Whether the next conversions write the live page of the viewer: its worker asks the
+    /// "report" scheme for its records (see recordStoreReady) and its print body stays empty.
+    /// Otherwise the complete page is written, with every row inline. Safe from any thread.
+    void setLivePage(bool live) { m_livePage = live; }
+    bool livePage() const { return m_livePage; }
+
 public slots:
     void onProcessRequest(QString xmlFileName, QIODevice *htmlFile);
     void onSaveToCsv(QString fileName, bool quoteStrings, QString separator, QString decimalPoint,
@@ -143,6 +151,8 @@ signals:
     void imageExportComplete(bool result);
     void timeDiagramUpdated(QString svg, int deviceId);
     void qvDiagramUpdated(QString svg, int deviceId);
+    /// A live page's records, sent before processingComplete of the conversion that wrote it.
+    void recordStoreReady(quillmere::RecordStorePointer store);
 
 private:
     // Reader and nesting state machine (reportreader.cpp).
@@ -200,6 +210,7 @@ private:
     void writeGeneralInfoTable();
     void writeConfigurationTable();
     void writeDataFeedScript();
+    void writeLiveDataFeedScript();
     void writeMeasuredValuesTable();
     void writeScreenshotsTable();
     void writeAssessmentTable();
@@ -239,6 +250,7 @@ private:
     double m_reportingInterval = 0.3;
     bool m_hasSettingsWithoutMvMode = false;
     bool m_hasSettingsWithMvMode = false;
+    std::atomic<bool> m_livePage {false};
 
     // Reading context.
     double m_currentTime = 0;

@@ -1,12 +1,16 @@
-// Answers the "report" URL scheme: the root path streams the current report, every other path
-// is served from the compiled-in resources.
+// Answers the "report" URL scheme: the root path streams the current report, the records path
+// of the current report answers with its measured values page by page, every other path is
+// served from the compiled-in resources.
 #pragma once
 
 #include <QMimeDatabase>
 #include <QPointer>
 #include <QWebEngineUrlSchemeHandler>
 
+#include <functional>
+
 class QIODevice;
+class QUrlQuery;
 
 class ReportSchemeHandler : public QWebEngineUrlSchemeHandler
 {
@@ -28,6 +32,15 @@ public:
     void setReportDevice(QIODevice *device);
     QIODevice *reportDevice() const { return m_reportDevice; }
 
+    /// Answers one request of the records path with JSON text. It is called on the handler's
+    /// thread while the converter may work on the same report on its own, so it may only read
+    /// data that nobody changes any more.
+    using RecordSource = std::function<QByteArray(long long start, int count)>;
+    /// Serves \a source for "report://<path>?start=S&count=C" (a path such as "/records/3");
+    /// replaces the records of the previous report. An empty \a path serves no records.
+    void setRecordSource(const QString &path, RecordSource source);
+    QString recordPath() const { return m_recordPath; }
+
     void requestStarted(QWebEngineUrlRequestJob *job) override;
 
     /// The resource file name ":/<path>" for a decoded request path, or an empty text when the
@@ -37,8 +50,11 @@ public:
 private:
     static void deleteWithJob(QWebEngineUrlRequestJob *job, QIODevice *device);
     void replyWithResource(QWebEngineUrlRequestJob *job, const QString &resourceName);
+    void replyWithRecords(QWebEngineUrlRequestJob *job);
 
     QPointer<QIODevice> m_reportDevice;
     bool m_reportDeviceRequested = false;
     QMimeDatabase m_mimeDatabase;
+    QString m_recordPath;
+    RecordSource m_recordSource;
 };

@@ -60,6 +60,19 @@ ReportViewModel::ReportViewModel(QObject *parent)
     connect(&m_converter, &ReportConverter::imageExportComplete, this,
             &ReportViewModel::onImageExportComplete, Qt::QueuedConnection);
 
+    // The window's page gets its measured values page by page from the scheme handler, which
+    // reads them from the converter's finished, immutable rows on this thread: paging never
+    // waits behind an export that the converter's worker thread is busy with.
+    m_converter.setLivePage(true);
+    connect(&m_converter, &ReportConverter::recordStoreReady, this,
+            [this](const quillmere::RecordStorePointer &store) {
+                if (!store)
+                    return;
+                m_schemeHandler->setRecordSource(
+                    store->path(),
+                    [store](long long start, int count) { return store->pageJson(start, count); });
+            });
+
     unloadReportFile();
 
     QVariantMap settings;
@@ -210,6 +223,7 @@ void ReportViewModel::unloadReportFile()
     emit webViewUrlChanged();
     m_optionsVM->setDevices({});
     m_optionsVM->setPerChannelSettings({});
+    m_schemeHandler->setRecordSource({}, {});
     if (m_hasScreenshots) {
         m_hasScreenshots = false;
         emit hasScreenshotsChanged();

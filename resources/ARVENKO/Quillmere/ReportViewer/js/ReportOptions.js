@@ -530,6 +530,7 @@ function applyOptions(options) {
     adjustDiagramLabels();
 
     applyTableOrder(options.order);
+    applyDeviceOrder(options.deviceOrder);
 
     // The first page may have been built before any options arrived (the page requests it on
     // load): build the shown page again so its texts, decimal point and quantities follow.
@@ -553,8 +554,29 @@ function sameDevice(attribute, dev) {
     return a !== "" && b !== "" && Number(a) === Number(b);
 }
 
-// Moves the cells of device `dev` in every row to position `pos` among the other devices.
+// Moves the cells of device `dev` in every row to position `pos` among the other devices and
+// returns the page's markup.
 function moveDeviceTo(dev, pos) {
+    moveDeviceColumns(dev, pos);
+    flushPrintLayouts();
+    return document.documentElement.outerHTML;
+}
+
+// Puts the devices into the order of `order` (device ids; devices it does not name keep their
+// places after those it names). Only devices out of place are moved.
+function applyDeviceOrder(order) {
+    if (!Array.isArray(order) || order.length === 0 || !document.getElementById("data"))
+        return;
+    const present = headerDeviceOrder();
+    const wanted = order.map(String).filter((id, i, all) => present.includes(id)
+                                                            && all.indexOf(id) === i);
+    wanted.forEach((id, position) => {
+        if (headerDeviceOrder()[position] !== id)
+            moveDeviceColumns(id, position);
+    });
+}
+
+function moveDeviceColumns(dev, pos) {
     let target = Math.trunc(Number(pos));
     if (!(target >= 0))
         target = 0;
@@ -597,8 +619,6 @@ function moveDeviceTo(dev, pos) {
             }
         }
     }
-    flushPrintLayouts();
-    return document.documentElement.outerHTML;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -791,6 +811,7 @@ function updateDataTable(startRow, fromPageEdit) {
             goToPage: textOption(options, "goToPage", "Go to page..."),
             decimalPoint: textOption(options, "decimalPoint", "."),
             perChannelSettings: options.perChannelSettings || {},
+            deviceOrder: headerDeviceOrder(),
             fromPageEdit: fromPageEdit === true,
         });
     });
@@ -893,11 +914,31 @@ function valueColumns() {
     ];
 }
 
+// The device ids in the order of the measured values' header, which moveDeviceTo changes.
+function headerDeviceOrder() {
+    const order = [];
+    for (const cell of document.querySelectorAll("#data th.dataHeader[deviceId]")) {
+        const id = cell.getAttribute("deviceId");
+        if (!order.includes(id))
+            order.push(id);
+    }
+    return order;
+}
+
+// The devices of `info` in the order `order` gives (ids as texts), the others after them by
+// ascending id. Object.keys() is no order: it lists "1" and "5" before "-1".
+function orderedDevices(info, order) {
+    const ids = Object.keys(info);
+    const listed = Array.isArray(order) ? order.map(String).filter(id => ids.includes(id)) : [];
+    const rest = ids.filter(id => !listed.includes(id)).sort((a, b) => Number(a) - Number(b));
+    return listed.filter((id, i) => listed.indexOf(id) === i).concat(rest);
+}
+
 function makeRows(opt, rows, info, startRow, endRow) {
     const settings = opt.perChannelSettings || {};
     const decimalPoint = opt.decimalPoint;
     const columns = valueColumns();
-    const devices = Object.keys(info);
+    const devices = orderedDevices(info, opt.deviceOrder);
     const parts = [];
 
     for (let r = startRow; r < endRow; ++r) {
@@ -933,17 +974,45 @@ function makeRows(opt, rows, info, startRow, endRow) {
     return parts.join("");
 }
 
-// Runs in the worker: the rows of one page and the pager, as markup.
+// Runs in the worker of the live page: asks the "report" scheme for the records of the page
+// from `startRow` on. Returns {total, start, rows}, or null when the records cannot be had (the
+// page belongs to a report that is no longer loaded). A synchronous request is what a worker
+// may do; the window's thread never waits.
+function fetchRecords(url, startRow, count) {
+    try {
+        const request = new XMLHttpRequest();
+        request.open("GET", url + "?start=" + Math.trunc(startRow) + "&count=" + count, false);
+        request.send();
+        if (request.status !== 200 && request.status !== 0)
+            return null;
+        const page = JSON.parse(request.responseText);
+        return page && Array.isArray(page.rows) ? page : null;
+    } catch (error) {
+        console.warn("measured values not available: " + error);
+        return null;
+    }
+}
+
+// Runs in the worker: the rows of one page and the pager, as markup. The complete page has every
+// record in self.dataTable; the live page fetches the page's records from self.recordsUrl.
 function makeDataTable(opt) {
-    const rows = self.dataTable || [];
     const info = self.deviceInfo || {};
     const pageSize = rowsPerPage();
-    const n = rows.length;
-
-    const lastPage = Math.floor((n - 1) / pageSize) + 1;
     let requested = Number(opt.startRow);
     if (isNaN(requested))
         requested = 0;
+
+    let rows = self.dataTable || [];
+    let n = rows.length;
+    let offset = 0;
+    if (self.recordsUrl) {
+        const page = fetchRecords(self.recordsUrl, Math.max(0, requested), pageSize);
+        rows = page ? page.rows : [];
+        n = page ? Number(page.total) : 0;
+        offset = page ? Number(page.start) : 0;
+    }
+
+    const lastPage = Math.floor((n - 1) / pageSize) + 1;
     const startRow = Math.max(0, Math.min(requested, Math.max(0, (lastPage - 1) * pageSize)));
     const currentPage = Math.floor(startRow / pageSize) + 1;
 
@@ -958,7 +1027,8 @@ function makeDataTable(opt) {
     }, opt);
 
     return {
-        tableContent: makeRows(options, rows, info, startRow, Math.min(startRow + pageSize, n)),
+        tableContent: makeRows(options, rows, info, startRow - offset,
+                               Math.min(startRow + pageSize, n) - offset),
         navContent: n > pageSize ? makePager(options, n, startRow, currentPage, lastPage) : "",
     };
 }
