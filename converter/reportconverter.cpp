@@ -122,9 +122,9 @@ void ReportConverter::process(const QString &xmlFileName, QIODevice *htmlFile)
     emit processRequest(xmlFileName, htmlFile);
 }
 
-void ReportConverter::setLivePage(bool live)
+void ReportConverter::setPageMode(PageMode mode)
 {
-    m_handler->setLivePage(live);
+    m_handler->setPageMode(mode);
 }
 
 void ReportConverter::saveToCsv(const QString &fileName, bool quoteStrings,

@@ -20,6 +20,17 @@ public:
     class Handler;
     using DeviceList = QList<DeviceInfo>;
 
+    /// The page a conversion writes.
+    enum class PageMode {
+        /// Every row inline, for the worker and in the print body (the html subcommand).
+        Complete,
+        /// The window's page: no rows; its worker fetches them page by page from the "report"
+        /// scheme (recordStoreReady) and it is printed from a print page.
+        Live,
+        /// For printing only: the print body without the worker and its rows.
+        Print,
+    };
+
 private:
     Q_PROPERTY(DeviceList devices READ devices NOTIFY devicesChanged)
     Q_PROPERTY(bool hasScreenshots READ hasScreenshots NOTIFY hasScreenshotsChanged)
@@ -34,9 +45,8 @@ public:
     /// Converts \a xmlFileName into \a htmlFile, which must stay open for writing until
     /// processingComplete.
     void process(const QString &xmlFileName, QIODevice *htmlFile);
-    /// Whether later conversions write the viewer's live page instead of the complete page
-    /// (see recordStoreReady).
-    void setLivePage(bool live);
+    /// What later conversions write (see PageMode).
+    void setPageMode(PageMode mode);
     void saveToCsv(const QString &fileName, bool quoteStrings, const QString &separator,
                    const QString &decimalPoint, bool includeSettings);
     /// \a xmlFileName is the base name of the image files.
@@ -53,7 +63,8 @@ signals:
     void hasScreenshotsChanged();
     void timeDiagramUpdated(QString svg, int deviceId);
     void qvDiagramUpdated(QString svg, int deviceId);
-    /// The records of the live page just written; comes before its processingComplete.
+    /// The records of the live or print page just written; comes before its
+    /// processingComplete.
     void recordStoreReady(quillmere::RecordStorePointer store);
 
     void processRequest(QString xmlFileName, QIODevice *htmlFile);

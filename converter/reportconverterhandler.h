@@ -130,11 +130,9 @@ public:
     /// Marks for ThreadSanitizer that the front's request happens before its delivery here.
     bool event(QEvent *event) override;
 
-    /// Whether the next conversions write the live page of the viewer: its worker asks the
-    /// "report" scheme for its records (see recordStoreReady) and its print body stays empty.
-    /// Otherwise the complete page is written, with every row inline. Safe from any thread.
-    void setLivePage(bool live) { m_livePage = live; }
-    bool livePage() const { return m_livePage; }
+    /// What the next conversions write. Safe from any thread.
+    void setPageMode(ReportConverter::PageMode mode) { m_pageMode = mode; }
+    ReportConverter::PageMode pageMode() const { return m_pageMode; }
 
 public slots:
     void onProcessRequest(QString xmlFileName, QIODevice *htmlFile);
@@ -151,7 +149,7 @@ signals:
     void imageExportComplete(bool result);
     void timeDiagramUpdated(QString svg, int deviceId);
     void qvDiagramUpdated(QString svg, int deviceId);
-    /// A live page's records, sent before processingComplete of the conversion that wrote it.
+    /// A live or print page's records, sent before processingComplete of its conversion.
     void recordStoreReady(quillmere::RecordStorePointer store);
 
 private:
@@ -211,6 +209,7 @@ private:
     void writeConfigurationTable();
     void writeDataFeedScript();
     void writeLiveDataFeedScript();
+    void publishRecordStore(const QString &path);
     void writeMeasuredValuesTable();
     void writeScreenshotsTable();
     void writeAssessmentTable();
@@ -250,7 +249,7 @@ private:
     double m_reportingInterval = 0.3;
     bool m_hasSettingsWithoutMvMode = false;
     bool m_hasSettingsWithMvMode = false;
-    std::atomic<bool> m_livePage {false};
+    std::atomic<ReportConverter::PageMode> m_pageMode {ReportConverter::PageMode::Complete};
 
     // Reading context.
     double m_currentTime = 0;

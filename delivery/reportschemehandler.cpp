@@ -21,6 +21,34 @@ ReportSchemeHandler::~ReportSchemeHandler()
     // still be writing into it while its owner shuts down.
     if (m_reportDevice && !m_reportDeviceRequested)
         m_reportDevice->deleteLater();
+    replacePageDevice(m_printPage, nullptr);
+}
+
+void ReportSchemeHandler::replacePageDevice(PageDevice &page, QIODevice *device)
+{
+    if (page.device && page.device != device && !page.requested)
+        page.device->deleteLater();
+    page.device = device;
+    page.requested = false;
+}
+
+void ReportSchemeHandler::setPrintDevice(const QString &path, QIODevice *device)
+{
+    replacePageDevice(m_printPage, device);
+    m_printPath = device ? path : QString();
+}
+
+void ReportSchemeHandler::replyWithPage(QWebEngineUrlRequestJob *job, PageDevice &page)
+{
+    // A page is read once: a second request of the same path finds nothing.
+    if (!page.device || page.requested) {
+        job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+        return;
+    }
+    page.requested = true;
+    QIODevice *device = page.device.data();
+    deleteWithJob(job, device);
+    job->reply(QByteArrayLiteral("application/xhtml+xml"), device);
 }
 
 QByteArray ReportSchemeHandler::schemeName()
@@ -87,6 +115,10 @@ void ReportSchemeHandler::requestStarted(QWebEngineUrlRequestJob *job)
         return;
     }
 
+    if (!m_printPath.isEmpty() && path == m_printPath) {
+        replyWithPage(job, m_printPage);
+        return;
+    }
     if (!m_recordPath.isEmpty() && path == m_recordPath) {
         replyWithRecords(job);
         return;

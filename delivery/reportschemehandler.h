@@ -32,6 +32,11 @@ public:
     void setReportDevice(QIODevice *device);
     QIODevice *reportDevice() const { return m_reportDevice; }
 
+    /// Makes \a device the page served for "report://<path>" (a print page beside the shown
+    /// one), owned as setReportDevice() owns its device. A null \a device serves nothing there.
+    void setPrintDevice(const QString &path, QIODevice *device);
+    QString printPath() const { return m_printPath; }
+
     /// Answers one request of the records path with JSON text. It is called on the handler's
     /// thread while the converter may work on the same report on its own, so it may only read
     /// data that nobody changes any more.
@@ -52,8 +57,19 @@ private:
     void replyWithResource(QWebEngineUrlRequestJob *job, const QString &resourceName);
     void replyWithRecords(QWebEngineUrlRequestJob *job);
 
+    /// A page device and whether a request took it (the job then deletes it).
+    struct PageDevice
+    {
+        QPointer<QIODevice> device;
+        bool requested = false;
+    };
+    static void replacePageDevice(PageDevice &page, QIODevice *device);
+    static void replyWithPage(QWebEngineUrlRequestJob *job, PageDevice &page);
+
     QPointer<QIODevice> m_reportDevice;
     bool m_reportDeviceRequested = false;
+    QString m_printPath;
+    PageDevice m_printPage;
     QMimeDatabase m_mimeDatabase;
     QString m_recordPath;
     RecordSource m_recordSource;

@@ -265,20 +265,23 @@ std::optional<double> printedValue(const MeasuredValues::ChannelValues &values,
 
 } // namespace
 
-void ReportConverter::Handler::writeLiveDataFeedScript()
+void ReportConverter::Handler::publishRecordStore(const QString &path)
 {
-    QTextStream &out = *m_out;
     std::vector<QString> keys(std::size_t(std::max(m_nextColumn, 0)));
     for (auto it = m_columnIndex.cbegin(); it != m_columnIndex.cend(); ++it) {
         if (it.value() >= 0 && std::size_t(it.value()) < keys.size())
             keys[std::size_t(it.value())] = it.key();
     }
-    const QString path = QStringLiteral("/records/%1").arg(++conversionCounter);
-    auto store = std::make_shared<const quillmere::RecordStore>(
+    emit recordStoreReady(std::make_shared<const quillmere::RecordStore>(
         path, m_measuredValues.sharedRows(), std::move(keys),
         m_columnIndex.value(QStringLiteral("apparentCharge"), -1),
-        m_columnIndex.value(QStringLiteral("grossPDRate"), -1));
+        m_columnIndex.value(QStringLiteral("grossPDRate"), -1)));
+}
 
+void ReportConverter::Handler::writeLiveDataFeedScript()
+{
+    QTextStream &out = *m_out;
+    const QString path = QStringLiteral("/records/%1").arg(++conversionCounter);
     // The worker of the complete page with no inline records and the path of its own.
     const QLatin1String head(feedScriptHead,
                              int(sizeof feedScriptHead - sizeof feedScriptRecordsOpening));
@@ -286,15 +289,22 @@ void ReportConverter::Handler::writeLiveDataFeedScript()
         << QLatin1String("\";\n                      ") << QLatin1String(feedScriptRecordsOpening)
         << QLatin1String(feedScriptTail);
     out.flush();
-    emit recordStoreReady(std::move(store));
+    publishRecordStore(path);
 }
 
 void ReportConverter::Handler::writeDataFeedScript()
 {
     if (!m_out)
         return;
-    if (m_livePage) {
+    switch (m_pageMode) {
+    case PageMode::Complete:
+        break;
+    case PageMode::Live:
         writeLiveDataFeedScript();
+        return;
+    case PageMode::Print:
+        // Printed from its print body only: no worker, no records; the store tells the rows.
+        publishRecordStore(QString());
         return;
     }
     QTextStream &out = *m_out;
@@ -457,7 +467,7 @@ void ReportConverter::Handler::writeMeasuredValuesTable()
 
     // The live page is printed from a complete page of its own; its print body stays empty.
     const quillmere::MeasuredValues::Rows noRows;
-    const auto &printedRows = m_livePage ? noRows : m_measuredValues.rows();
+    const auto &printedRows = m_pageMode == PageMode::Live ? noRows : m_measuredValues.rows();
     for (const auto &[time, row] : printedRows) {
         out << QLatin1String("<tr><td><div>+&#xA0;") << durationText(time, locale)
             << QLatin1String("</div></td>");

@@ -147,7 +147,7 @@ bool TestLivePage::showLivePage(TestUtils::WebEngineFixture &fixture, ReportSche
                                 const QString &reportFile)
 {
     fixture.profile()->installUrlSchemeHandler(ReportSchemeHandler::schemeName(), &handler);
-    m_converter.setLivePage(true);
+    m_converter.setPageMode(ReportConverter::PageMode::Live);
     auto *device = new ThreadPipeDevice;
     handler.setReportDevice(device);
     device->open(QIODevice::ReadWrite | QIODevice::Unbuffered);

@@ -484,11 +484,57 @@ function separateScreenshotTitlesFromImages() {
     }
 }
 
+// Rows of the measured values per printed table. The web engine's memory for printing one
+// table grows far faster than its rows; tables of this many rows print in bounded memory.
+function printBlockRows() {
+    return 200;
+}
+
+// While the page prints, the printed rows of the measured values after the first block go into
+// tables of their own after the measured values table, each with a copy of its column groups
+// and header (repeated on every printed page); afterwards they return.
+function splitPrintedRows() {
+    const table = document.getElementById("data");
+    const print = printBody();
+    if (!table || !print || print.rows.length <= printBlockRows())
+        return;
+    const rows = Array.from(print.rows);
+    const columns = table.querySelector("colgroup");
+    let previous = table;
+    for (let start = printBlockRows(); start < rows.length; start += printBlockRows()) {
+        const block = document.createElement("table");
+        block.className = "printBlock";
+        block.style.display = table.style.display;
+        if (columns)
+            block.appendChild(columns.cloneNode(true));
+        if (table.tHead)
+            block.appendChild(table.tHead.cloneNode(true));
+        const body = document.createElement("tbody");
+        body.className = "dataValuesPrint";
+        for (const row of rows.slice(start, start + printBlockRows()))
+            body.appendChild(row);
+        block.appendChild(body);
+        previous.parentNode.insertBefore(block, previous.nextSibling);
+        previous = block;
+    }
+}
+
+function joinPrintedRows() {
+    const print = printBody();
+    for (const block of Array.from(document.querySelectorAll("table.printBlock"))) {
+        const body = block.querySelector("tbody.dataValuesPrint");
+        for (const row of body ? Array.from(body.rows) : [])
+            print.appendChild(row);
+        block.parentNode.removeChild(block);
+    }
+}
+
 // The printed diagrams are narrower than on the screen and get larger labels (class
 // "printLayout" of the root element in the style sheet); the labels are fitted again for them
 // before printing and for the screen afterwards.
 function prepareForPrinting() {
     flushPrintLayouts();
+    splitPrintedRows();
     joinScreenshotTitlesWithImages();
     document.documentElement.classList.add("printLayout");
     adjustDiagramLabels();
@@ -498,6 +544,7 @@ function restoreAfterPrinting() {
     document.documentElement.classList.remove("printLayout");
     adjustDiagramLabels();
     separateScreenshotTitlesFromImages();
+    joinPrintedRows();
 }
 
 function installPrintLayout() {
