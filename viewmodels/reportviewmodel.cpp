@@ -231,6 +231,7 @@ void ReportViewModel::unloadReportFile()
     emit webViewUrlChanged();
     m_optionsVM->setDevices({});
     m_optionsVM->setPerChannelSettings({});
+    m_optionsVM->setDeviceOrder({});
     m_schemeHandler->setRecordSource({}, {});
     m_recordStore.reset();
     endPrintPage(false);
@@ -449,6 +450,12 @@ void ReportViewModel::endPrintPage(bool removeFile)
         if (!fileName.isEmpty() && QFile::exists(fileName) && !QFile::remove(fileName))
             qCWarning(lcViewModel) << "cannot remove the unfinished PDF file" << fileName;
     }
+}
+
+bool ReportViewModel::printPageBeingWritten() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_printConverter != nullptr;
 }
 
 void ReportViewModel::installSchemeHandler(QQuickWebEngineProfile *profile)

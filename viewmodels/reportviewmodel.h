@@ -135,6 +135,8 @@ public slots:
     /// Ends the print page: a conversion still running is dropped once done. With \a removeFile
     /// (a cancelled export), the unfinished PDF file goes as well.
     void endPrintPage(bool removeFile);
+    /// Whether a print page's conversion is still running (a cancelled one included).
+    bool printPageBeingWritten() const;
     /// Lets \a profile (the print page's own) load report pages too.
     void installSchemeHandler(QQuickWebEngineProfile *profile);
 

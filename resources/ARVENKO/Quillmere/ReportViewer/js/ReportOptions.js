@@ -807,6 +807,22 @@ function replaceDiagram(kindClass, svgText, devId) {
     adjustDiagramLabels();
 }
 
+// The diagrams of the page as [kind class, device id, markup]: the window's page hands the
+// diagrams it shows (per-channel quantities applied) to its print page.
+function shownDiagrams() {
+    const found = [];
+    for (const kind of ["timeDia", "qvDia"]) {
+        for (const svg of document.querySelectorAll("svg." + kind))
+            found.push([kind, svg.getAttribute("deviceId"), svg.outerHTML]);
+    }
+    return found;
+}
+
+function takeDiagrams(diagrams) {
+    for (const [kind, devId, svgText] of Array.isArray(diagrams) ? diagrams : [])
+        replaceDiagram(kind, svgText, devId);
+}
+
 function updateTimeDiagram(svg, devId) {
     replaceDiagram("timeDia", svg, devId);
 }
