@@ -24,6 +24,7 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 
@@ -188,11 +189,23 @@ qint64 timePageChange(QQuickItem *view, const QString &script, int expectedPage,
               " return !!current && current.textContent === '%1' && display.rows.length > 0"
               " && display.style.opacity === '1'; })()")
               .arg(expectedPage);
-    while (clock.elapsed() < timeout) {
+    // A page change takes milliseconds; one that has not happened in this time never will.
+    const int limit = std::min(timeout, 30000);
+    while (clock.elapsed() < limit) {
         if (TestUtils::runJavaScriptSync(view, condition, timeout).toBool())
             return clock.nsecsElapsed();
         QTest::qWait(1);
     }
+    QTextStream(stderr) << "bench_page: page " << expectedPage << " not shown; now "
+                        << TestUtils::runJavaScriptSync(
+                               view,
+                               QStringLiteral("(document.querySelector('#nav .current') || "
+                                              "{}).textContent + ' opacity ' + "
+                                              "document.querySelector('tbody.dataValuesDisplay')"
+                                              ".style.opacity"),
+                               timeout)
+                               .toString()
+                        << '\n';
     return -1;
 }
 
@@ -360,6 +373,22 @@ int main(int argc, char *argv[])
                 << "next_page_during_csv_ms " << msOrNa(nextDuringCsv) << '\n'
                 << "last_page_during_csv_ms " << msOrNa(lastDuringCsv) << '\n'
                 << "csv_running_while_paging " << (csvStillRunning ? 1 : 0) << '\n';
+        }
+        if (lastPage > 2) {
+            // Inside the page: the worker's answer to a page request, without the harness.
+            TestUtils::runJavaScriptSync(
+                fixture.view(),
+                QStringLiteral("window.benchAnswers = []; window.worker.addEventListener('message',"
+                               " () => window.benchAnswers.push(performance.now()));"
+                               " window.benchAsked = performance.now(); updateDataTable(200);"),
+                timeout);
+            timePageChange(fixture.view(), QString(), 3, timeout);
+            out << "worker_page_answer_ms "
+                << TestUtils::runJavaScriptSync(
+                       fixture.view(),
+                       QStringLiteral("window.benchAnswers[0] - window.benchAsked"), timeout)
+                       .toDouble()
+                << '\n';
         }
         out << "rows " << rowCount << '\n';
         out.flush();
