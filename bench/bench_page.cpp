@@ -366,7 +366,8 @@ int main(int argc, char *argv[])
                 fixture.view(), QStringLiteral("updateDataTable(%1)").arg((lastPage - 1) * 100),
                 lastPage, timeout);
             const bool csvStillRunning = csvDone.isEmpty();
-            csvDone.wait(timeout);
+            if (csvDone.isEmpty())
+                csvDone.wait(timeout);
             QFile::remove(csv);
             out << "next_page_ms " << msOrNa(next) << '\n'
                 << "last_page_ms " << msOrNa(last) << '\n'
