@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <tuple>
 #include <cstdlib>
 
 namespace {
@@ -390,6 +391,27 @@ int main(int argc, char *argv[])
                        QStringLiteral("window.benchAnswers[0] - window.benchAsked"), timeout)
                        .toDouble()
                 << '\n';
+            // And until the page is shown and no longer busy, timed in the page.
+            for (const auto &[name, startRow, page] :
+                 {std::make_tuple("next_page_in_page_ms", 300, 4),
+                  std::make_tuple("last_page_in_page_ms", (lastPage - 1) * 100, lastPage)}) {
+                TestUtils::runJavaScriptSync(
+                    fixture.view(),
+                    QStringLiteral("window.benchSetBusy = window.benchSetBusy || setBusy;"
+                                   " window.benchDone = undefined;"
+                                   " setBusy = busy => { window.benchSetBusy(busy); if (!busy)"
+                                   " window.benchDone = performance.now(); };"
+                                   " window.benchAsked = performance.now(); updateDataTable(%1);")
+                        .arg(startRow),
+                    timeout);
+                timePageChange(fixture.view(), QString(), page, timeout);
+                out << name << ' '
+                    << TestUtils::runJavaScriptSync(
+                           fixture.view(),
+                           QStringLiteral("window.benchDone - window.benchAsked"), timeout)
+                           .toDouble()
+                    << '\n';
+            }
         }
         out << "rows " << rowCount << '\n';
         out.flush();

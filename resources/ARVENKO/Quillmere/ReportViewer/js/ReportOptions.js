@@ -860,48 +860,46 @@ function updateDataTable(startRow, fromPageEdit) {
         return;
     window.currentStartRow = Number(startRow);
     setBusy(true);
-    window.requestAnimationFrame(() => {
-        if (!window.worker) {
-            setBusy(false); // a report without measured values has no worker
-            return;
-        }
-        const options = window.lastOptions || {};
-        window.worker.postMessage({
-            startRow: Number(startRow),
-            prevStr: textOption(options, "previousString", "Previous"),
-            nextStr: textOption(options, "nextString", "Next"),
-            showingStr: textOption(options, "showingString", "Showing %1 to %2 of %3 entries."),
-            goToPage: textOption(options, "goToPage", "Go to page..."),
-            decimalPoint: textOption(options, "decimalPoint", "."),
-            perChannelSettings: options.perChannelSettings || {},
-            deviceOrder: headerDeviceOrder(),
-            fromPageEdit: fromPageEdit === true,
-        });
+    // Asked at once: the worker builds the page while this thread paints the busy state.
+    if (!window.worker) {
+        // A report without measured values has no worker; its page may still be loading.
+        window.requestAnimationFrame(() => setBusy(false));
+        return;
+    }
+    const options = window.lastOptions || {};
+    window.worker.postMessage({
+        startRow: Number(startRow),
+        prevStr: textOption(options, "previousString", "Previous"),
+        nextStr: textOption(options, "nextString", "Next"),
+        showingStr: textOption(options, "showingString", "Showing %1 to %2 of %3 entries."),
+        goToPage: textOption(options, "goToPage", "Go to page..."),
+        decimalPoint: textOption(options, "decimalPoint", "."),
+        perChannelSettings: options.perChannelSettings || {},
+        deviceOrder: headerDeviceOrder(),
+        fromPageEdit: fromPageEdit === true,
     });
 }
 
-// Applies a page built by the worker.
+// Applies a page built by the worker at once; the busy state ends with the next frame.
 function finishDataTableUpdate(content) {
+    const display = displayBody();
+    if (display)
+        display.innerHTML = content.tableContent;
+    const options = window.lastOptions;
+    if (options) {
+        redistributeTableWidth(updateNum(options.showQIec, options.showV, options.showRIV,
+                                         options.perChannelSettings));
+    }
+    const nav = document.getElementById("nav");
+    if (nav)
+        nav.innerHTML = content.navContent;
+    const goTo = document.getElementById("goToPage");
+    if (goTo && goTo.getAttribute("autofocus") === "autofocus")
+        goTo.focus();
     window.requestAnimationFrame(() => {
-        const display = displayBody();
-        if (display)
-            display.innerHTML = content.tableContent;
-        const options = window.lastOptions;
-        if (options) {
-            redistributeTableWidth(updateNum(options.showQIec, options.showV, options.showRIV,
-                                             options.perChannelSettings));
-        }
-        const nav = document.getElementById("nav");
-        if (nav)
-            nav.innerHTML = content.navContent;
-        const goTo = document.getElementById("goToPage");
-        if (goTo && goTo.getAttribute("autofocus") === "autofocus")
-            goTo.focus();
-        window.requestAnimationFrame(() => {
-            setBusy(false);
-            if (window.resizer)
-                window.resizer();
-        });
+        setBusy(false);
+        if (window.resizer)
+            window.resizer();
     });
 }
 
