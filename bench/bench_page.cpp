@@ -26,8 +26,8 @@
 
 #include <algorithm>
 #include <csignal>
-#include <tuple>
 #include <cstdlib>
+#include <tuple>
 
 namespace {
 
@@ -387,8 +387,8 @@ int main(int argc, char *argv[])
             timePageChange(fixture.view(), QString(), 3, timeout);
             out << "worker_page_answer_ms "
                 << TestUtils::runJavaScriptSync(
-                       fixture.view(),
-                       QStringLiteral("window.benchAnswers[0] - window.benchAsked"), timeout)
+                       fixture.view(), QStringLiteral("window.benchAnswers[0] - window.benchAsked"),
+                       timeout)
                        .toDouble()
                 << '\n';
             // And until the page is shown and no longer busy, timed in the page.
@@ -407,8 +407,8 @@ int main(int argc, char *argv[])
                 timePageChange(fixture.view(), QString(), page, timeout);
                 out << name << ' '
                     << TestUtils::runJavaScriptSync(
-                           fixture.view(),
-                           QStringLiteral("window.benchDone - window.benchAsked"), timeout)
+                           fixture.view(), QStringLiteral("window.benchDone - window.benchAsked"),
+                           timeout)
                            .toDouble()
                     << '\n';
             }
