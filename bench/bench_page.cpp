@@ -1,7 +1,9 @@
 // Measures a report page in Qt WebEngine (offscreen) through the product's pipeline: the
-// converter writes into a ThreadPipeDevice that the "report" scheme handler serves, the page
-// loads, the options document is applied with applyOptions, and the first page of measured
-// values is built. Optionally prints the page to PDF.
+// converter writes the window's live page into a ThreadPipeDevice that the "report" scheme
+// handler serves together with the page's records, the page loads, the options document is
+// applied with applyOptions, and the first page of measured values is built. Then the next and
+// the last page, and both again while the converter writes a CSV export. Optionally prints the
+// report as the window does: a print page of its own in a view of its own, closed afterwards.
 //
 // Prints one "key value" line per figure (times in ms from the load request) for scripts/bench.
 #include "corelibrary.h"
@@ -12,6 +14,7 @@
 
 #include "testutils.h"
 
+#include <QBuffer>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
@@ -21,8 +24,10 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <tuple>
 
 namespace {
 
@@ -171,6 +176,45 @@ const QString firstAnswerHookScript = QStringLiteral(R"(
 const QString firstAnswerScript = QStringLiteral(R"(
     window.benchFirstAnswer === undefined ? -1 : window.benchFirstAnswer - window.benchHookedAt)");
 
+/// Runs \a script (a page change) and waits until the page shows \a firstRowText's page: the
+/// time in nanoseconds, or -1.
+qint64 timePageChange(QQuickItem *view, const QString &script, int expectedPage, int timeout)
+{
+    QElapsedTimer clock;
+    clock.start();
+    TestUtils::runJavaScriptSync(view, script, timeout);
+    const QString condition
+        = QStringLiteral(
+              "(function () { const current = document.querySelector('#nav .current');"
+              " const display = document.querySelector('tbody.dataValuesDisplay');"
+              " return !!current && current.textContent === '%1' && display.rows.length > 0"
+              " && display.style.opacity === '1'; })()")
+              .arg(expectedPage);
+    // A page change takes milliseconds; one that has not happened in this time never will.
+    const int limit = std::min(timeout, 30000);
+    while (clock.elapsed() < limit) {
+        if (TestUtils::runJavaScriptSync(view, condition, timeout).toBool())
+            return clock.nsecsElapsed();
+        QTest::qWait(1);
+    }
+    QTextStream(stderr) << "bench_page: page " << expectedPage << " not shown; now "
+                        << TestUtils::runJavaScriptSync(
+                               view,
+                               QStringLiteral("(document.querySelector('#nav .current') || "
+                                              "{}).textContent + ' opacity ' + "
+                                              "document.querySelector('tbody.dataValuesDisplay')"
+                                              ".style.opacity"),
+                               timeout)
+                               .toString()
+                        << '\n';
+    return -1;
+}
+
+QString msOrNa(qint64 nanoseconds)
+{
+    return nanoseconds < 0 ? QStringLiteral("n/a") : milliseconds(nanoseconds);
+}
+
 const QString shownRowsScript = QStringLiteral(R"(
     (function () {
         const display = document.querySelector("tbody.dataValuesDisplay");
@@ -223,6 +267,16 @@ int main(int argc, char *argv[])
         RendererWatch watch(parser.value(QStringLiteral("max-renderer-mb")).toLongLong() * 1024);
         ReportOptionsViewModel options;
         ReportConverter converter;
+        converter.setPageMode(ReportConverter::PageMode::Live);
+        qint64 rowCount = 0;
+        QObject::connect(&converter, &ReportConverter::recordStoreReady, handler,
+                         [handler, &rowCount](const quillmere::RecordStorePointer &store) {
+                             rowCount = qint64(store->rowCount());
+                             handler->setRecordSource(store->path(),
+                                                      [store](long long start, int count) {
+                                                          return store->pageJson(start, count);
+                                                      });
+                         });
         QElapsedTimer clock;
         qint64 convertedAt = -1;
         QObject::connect(&converter, &ReportConverter::processingComplete, &converter,
@@ -293,19 +347,127 @@ int main(int argc, char *argv[])
         if (usableAt < 0)
             exitCode = 1;
 
+        // Paging: the next page, the last page, and both again while a CSV export keeps the
+        // converter's thread busy (the records come from the scheme handler, not from it).
+        const int lastPage = int((rowCount + 99) / 100);
+        if (lastPage > 2) {
+            const qint64 next = timePageChange(fixture.view(),
+                                               QStringLiteral("updateDataTable(100)"), 2, timeout);
+            const qint64 last = timePageChange(
+                fixture.view(), QStringLiteral("updateDataTable(%1)").arg((lastPage - 1) * 100),
+                lastPage, timeout);
+            timePageChange(fixture.view(), QStringLiteral("updateDataTable(0)"), 1, timeout);
+            const QString csv = QDir::temp().filePath(
+                QStringLiteral("bench_page-%1.csv").arg(QCoreApplication::applicationPid()));
+            QSignalSpy csvDone(&converter, &ReportConverter::csvExportComplete);
+            converter.saveToCsv(csv, true, QStringLiteral(","), QStringLiteral("."), true);
+            const qint64 nextDuringCsv = timePageChange(
+                fixture.view(), QStringLiteral("updateDataTable(100)"), 2, timeout);
+            const qint64 lastDuringCsv = timePageChange(
+                fixture.view(), QStringLiteral("updateDataTable(%1)").arg((lastPage - 1) * 100),
+                lastPage, timeout);
+            const bool csvStillRunning = csvDone.isEmpty();
+            if (csvDone.isEmpty())
+                csvDone.wait(timeout);
+            QFile::remove(csv);
+            out << "next_page_ms " << msOrNa(next) << '\n'
+                << "last_page_ms " << msOrNa(last) << '\n'
+                << "next_page_during_csv_ms " << msOrNa(nextDuringCsv) << '\n'
+                << "last_page_during_csv_ms " << msOrNa(lastDuringCsv) << '\n'
+                << "csv_running_while_paging " << (csvStillRunning ? 1 : 0) << '\n';
+        }
+        if (lastPage > 2) {
+            // Inside the page: the worker's answer to a page request, without the harness.
+            TestUtils::runJavaScriptSync(
+                fixture.view(),
+                QStringLiteral("window.benchAnswers = []; window.worker.addEventListener('message',"
+                               " () => window.benchAnswers.push(performance.now()));"
+                               " window.benchAsked = performance.now(); updateDataTable(200);"),
+                timeout);
+            timePageChange(fixture.view(), QString(), 3, timeout);
+            out << "worker_page_answer_ms "
+                << TestUtils::runJavaScriptSync(
+                       fixture.view(), QStringLiteral("window.benchAnswers[0] - window.benchAsked"),
+                       timeout)
+                       .toDouble()
+                << '\n';
+            // And until the page is shown and no longer busy, timed in the page.
+            for (const auto &[name, startRow, page] :
+                 {std::make_tuple("next_page_in_page_ms", 300, 4),
+                  std::make_tuple("last_page_in_page_ms", (lastPage - 1) * 100, lastPage)}) {
+                TestUtils::runJavaScriptSync(
+                    fixture.view(),
+                    QStringLiteral("window.benchSetBusy = window.benchSetBusy || setBusy;"
+                                   " window.benchDone = undefined;"
+                                   " setBusy = busy => { window.benchSetBusy(busy); if (!busy)"
+                                   " window.benchDone = performance.now(); };"
+                                   " window.benchAsked = performance.now(); updateDataTable(%1);")
+                        .arg(startRow),
+                    timeout);
+                timePageChange(fixture.view(), QString(), page, timeout);
+                out << name << ' '
+                    << TestUtils::runJavaScriptSync(
+                           fixture.view(), QStringLiteral("window.benchDone - window.benchAsked"),
+                           timeout)
+                           .toDouble()
+                    << '\n';
+            }
+        }
+        out << "rows " << rowCount << '\n';
+        out.flush();
+
         const QString pdf = parser.value(QStringLiteral("pdf"));
         if (!pdf.isEmpty()) {
             QFile::remove(pdf);
-            QSignalSpy printed(fixture.view(), SIGNAL(pdfPrintingFinished(QString, bool)));
+            int before = 0;
+            const qint64 rendererBefore = webEngineProcessesRssKilobytes(&before);
+            RendererWatch printWatch(0);
             QElapsedTimer printing;
             printing.start();
-            QMetaObject::invokeMethod(fixture.view(), "printToPdf", Q_ARG(QString, pdf));
-            const bool finished = printed.wait(timeout) && printed.last().at(1).toBool();
-            out << "pdf_ms "
-                << (finished ? milliseconds(printing.nsecsElapsed()) : QStringLiteral("n/a"))
-                << '\n'
+            bool finished = false;
+            {
+                // The print page, in a view and profile of its own, as the window prints.
+                TestUtils::WebEngineFixture printFixture;
+                auto *printProfile
+                    = printFixture.view()->property("profile").value<QQuickWebEngineProfile *>();
+                printProfile->installUrlSchemeHandler(ReportSchemeHandler::schemeName(), handler);
+                ReportConverter printConverter;
+                printConverter.setPageMode(ReportConverter::PageMode::Print);
+                auto *buffer = new QBuffer;
+                buffer->open(QIODevice::WriteOnly);
+                QSignalSpy converted(&printConverter, &ReportConverter::processingComplete);
+                printConverter.process(reportFile, buffer);
+                converted.wait(timeout);
+                buffer->close();
+                buffer->open(QIODevice::ReadOnly);
+                handler->setPrintDevice(QStringLiteral("/print/bench"), buffer);
+                finished = TestUtils::loadSync(
+                    printFixture.view(), QUrl(QStringLiteral("report:///print/bench")), timeout);
+                TestUtils::runJavaScriptSync(
+                    printFixture.view(), QStringLiteral("applyOptions(%1)").arg(options.options()),
+                    timeout);
+                QSignalSpy printed(printFixture.view(), SIGNAL(pdfPrintingFinished(QString, bool)));
+                QMetaObject::invokeMethod(printFixture.view(), "printToPdf", Q_ARG(QString, pdf));
+                finished = finished && printed.wait(timeout) && printed.last().at(1).toBool();
+                printWatch.sample();
+                delete printFixture.view();
+                printProfile->removeUrlSchemeHandler(handler);
+            }
+            const qint64 printMs = printing.nsecsElapsed();
+            // The print page's render process ends after its view has gone.
+            qint64 rendererAfter = 0;
+            QElapsedTimer settle;
+            settle.start();
+            do {
+                QTest::qWait(200);
+                int count = 0;
+                rendererAfter = webEngineProcessesRssKilobytes(&count);
+            } while (rendererAfter > rendererBefore * 12 / 10 && settle.elapsed() < 10000);
+            out << "pdf_ms " << (finished ? milliseconds(printMs) : QStringLiteral("n/a")) << '\n'
                 << "pdf_bytes " << QFileInfo(pdf).size() << '\n'
-                << "renderer_peak_rss_kb_after_pdf " << watch.peakKilobytes() << '\n';
+                << "renderer_peak_rss_kb_during_pdf " << printWatch.peakKilobytes() << '\n'
+                << "renderer_rss_kb_before_pdf " << rendererBefore << '\n'
+                << "renderer_rss_kb_after_pdf " << rendererAfter << '\n';
             if (!finished)
                 exitCode = 1;
         }

@@ -22,8 +22,10 @@ RESULTS_DIR = os.path.join(SOURCE_DIR, "bench", "results")
 PYTHON = "/usr/bin/python3"
 SEED = "7"
 CHANNELS = "4"
-PAGE_ROWS = (1000, 10000, 100000)
-PDF_ROWS = 10000
+PAGE_ROWS = (1000, 10000, 100000, 1000000)
+# The print page of 100,000 rows needs far more memory than most machines have; the window and
+# the pdf subcommand refuse it with a message.
+PDF_ROWS = (1000, 10000)
 MB = 1e6
 PAGE_STEP_TIMEOUT_S = 900  # per step of one page run (load, options, first rows, PDF)
 PAGE_TIMEOUT_S = 2400  # per page run
@@ -212,7 +214,7 @@ def measure_page(tools, folder, report, rows, reps, max_renderer_mb):
     for rep in range(reps):
         command = [tool, "--report", report, "--timeout", str(PAGE_STEP_TIMEOUT_S)]
         pdf = os.path.join(folder, "page-%d.pdf" % rows)
-        if rows == PDF_ROWS:
+        if rows in PDF_ROWS:
             command += ["--pdf", pdf]
         command += ["--max-renderer-mb", str(max_renderer_mb)]
         _, _, code, text = run_measured(command, env=page_environment(), timeout=PAGE_TIMEOUT_S)
@@ -238,13 +240,13 @@ def measure_page(tools, folder, report, rows, reps, max_renderer_mb):
         return {"available": False, "problem": "; ".join(problems) or "n/a"}
     figures = {"available": True, "problems": problems}
     for key in ("conversion_ms", "load_ms", "apply_ms", "worker_first_answer_ms", "usable_ms",
-                "shown_rows", "renderer_rss_kb", "renderer_peak_rss_kb"):
+                "shown_rows", "renderer_rss_kb", "renderer_peak_rss_kb", "next_page_ms",
+                "last_page_ms", "next_page_during_csv_ms", "last_page_during_csv_ms"):
         figures[key] = median([number(r.get(key)) for r in runs])
-    if rows == PDF_ROWS:
-        figures["pdf_ms"] = median([number(r.get("pdf_ms")) for r in pdf_runs])
-        figures["pdf_bytes"] = median([number(r.get("pdf_bytes")) for r in pdf_runs])
-        figures["renderer_peak_rss_kb_after_pdf"] = median(
-            [number(r.get("renderer_peak_rss_kb_after_pdf")) for r in pdf_runs])
+    if rows in PDF_ROWS and pdf_runs:
+        for key in ("pdf_ms", "pdf_bytes", "renderer_peak_rss_kb_during_pdf",
+                    "renderer_rss_kb_before_pdf", "renderer_rss_kb_after_pdf"):
+            figures[key] = median([number(r.get(key)) for r in pdf_runs])
     figures["samples"] = {"usable_ms": [number(r.get("usable_ms")) for r in runs]}
     return figures
 
@@ -322,10 +324,21 @@ def build_table(files, pages):
         ]
         if p.get("problems"):
             rows.append(("%s problems" % label, "; ".join(p["problems"])))
+        rows += [
+            ("%s next page" % label, fmt(p.get("next_page_ms"), "ms", 0)),
+            ("%s last page" % label, fmt(p.get("last_page_ms"), "ms", 0)),
+            ("%s next page during CSV export" % label,
+             fmt(p.get("next_page_during_csv_ms"), "ms", 0)),
+            ("%s last page during CSV export" % label,
+             fmt(p.get("last_page_during_csv_ms"), "ms", 0)),
+        ]
         if "pdf_ms" in p:
-            rows.append(("%s PDF export" % label, fmt(p["pdf_ms"], "ms", 0)))
-            rows.append(("%s renderer RSS peak incl. PDF" % label,
-                         fmt(mib(p.get("renderer_peak_rss_kb_after_pdf")), "MiB", 1)))
+            rows.append(("%s PDF export (print page)" % label, fmt(p["pdf_ms"], "ms", 0)))
+            rows.append(("%s web-engine RSS peak during PDF" % label,
+                         fmt(mib(p.get("renderer_peak_rss_kb_during_pdf")), "MiB", 1)))
+            rows.append(("%s web-engine RSS before / after PDF" % label,
+                         "%s / %s" % (fmt(mib(p.get("renderer_rss_kb_before_pdf")), "MiB", 1),
+                                      fmt(mib(p.get("renderer_rss_kb_after_pdf")), "MiB", 1))))
     return rows
 
 

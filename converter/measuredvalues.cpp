@@ -10,11 +10,11 @@ void MeasuredValues::set(double time, int deviceId, int column, double value)
     if (column < 0)
         return;
     // Rows almost always arrive in ascending time, so the last row is tried first.
-    if (m_lastRow == m_rows.end() || m_lastRow->first != time) {
-        const auto hint = m_lastRow != m_rows.end() && m_lastRow->first < time
+    if (m_lastRow == m_rows->end() || m_lastRow->first != time) {
+        const auto hint = m_lastRow != m_rows->end() && m_lastRow->first < time
             ? std::next(m_lastRow)
-            : m_rows.end();
-        m_lastRow = m_rows.try_emplace(hint, time);
+            : m_rows->end();
+        m_lastRow = m_rows->try_emplace(hint, time);
         if (m_lastRow->second.empty())
             m_lastRow->second.reserve(m_channelHint);
     }
@@ -50,8 +50,8 @@ const MeasuredValues::ChannelValues *MeasuredValues::channel(const Row &row, int
 
 std::optional<double> MeasuredValues::value(double time, int deviceId, int column) const
 {
-    const auto rowIt = m_rows.find(time);
-    if (rowIt == m_rows.end())
+    const auto rowIt = m_rows->find(time);
+    if (rowIt == m_rows->end())
         return std::nullopt;
     const ChannelValues *block = channel(rowIt->second, deviceId);
     return block ? block->value(column) : std::nullopt;
@@ -62,7 +62,7 @@ std::size_t MeasuredValues::estimatedBytes() const
     // A std::map node: three pointers, the colour and the value, rounded up by the allocator.
     constexpr std::size_t mapNodeOverhead = 32 + 16;
     std::size_t bytes = 0;
-    for (const auto &[time, row] : m_rows) {
+    for (const auto &[time, row] : *m_rows) {
         Q_UNUSED(time);
         bytes += mapNodeOverhead + sizeof(double) + sizeof(Row);
         bytes += row.capacity() * sizeof(ChannelValues);

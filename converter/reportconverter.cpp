@@ -43,6 +43,7 @@ void connectQueuedCopy(const Sender *sender, Signal signal, const Receiver *rece
 ReportConverter::ReportConverter()
 {
     qRegisterMetaType<ReportConverter::DeviceList>("ReportConverter::DeviceList");
+    qRegisterMetaType<quillmere::RecordStorePointer>("quillmere::RecordStorePointer");
 
     m_thread = new QThread(this);
     m_thread->setObjectName(QStringLiteral("ReportConverter"));
@@ -79,6 +80,9 @@ ReportConverter::ReportConverter()
     connect(m_handler, &Handler::imageExportComplete, this, &ReportConverter::imageExportComplete);
     connect(m_handler, &Handler::timeDiagramUpdated, this, &ReportConverter::timeDiagramUpdated);
     connect(m_handler, &Handler::qvDiagramUpdated, this, &ReportConverter::qvDiagramUpdated);
+    announceBeforeDelivery(m_handler, &Handler::recordStoreReady, this);
+    connectQueuedCopy(m_handler, &Handler::recordStoreReady, this,
+                      &ReportConverter::recordStoreReady);
 
     // The handler is deleted on its own thread when the event loop ends; a running request
     // finishes first, queued ones are dropped. Connected before the thread starts, so that the
@@ -128,6 +132,11 @@ void ReportConverter::abortConversion()
 {
     if (m_handler)
         m_handler->abortThrough(m_requestedConversions.load(std::memory_order_acquire));
+}
+
+void ReportConverter::setPageMode(PageMode mode)
+{
+    m_handler->setPageMode(mode);
 }
 
 void ReportConverter::saveToCsv(const QString &fileName, bool quoteStrings,

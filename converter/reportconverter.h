@@ -3,6 +3,7 @@
 #pragma once
 
 #include "deviceinfo.h"
+#include "recordstore.h"
 
 #include <QList>
 #include <QObject>
@@ -20,6 +21,17 @@ class ReportConverter : public QObject
 public:
     class Handler;
     using DeviceList = QList<DeviceInfo>;
+
+    /// The page a conversion writes.
+    enum class PageMode {
+        /// Every row inline, for the worker and in the print body (the html subcommand).
+        Complete,
+        /// The window's page: no rows; its worker fetches them page by page from the "report"
+        /// scheme (recordStoreReady) and it is printed from a print page.
+        Live,
+        /// For printing only: the print body without the worker and its rows.
+        Print,
+    };
 
 private:
     Q_PROPERTY(DeviceList devices READ devices NOTIFY devicesChanged)
@@ -42,6 +54,8 @@ public:
     /// next token, writes nothing more into its page, forgets the partly read report and
     /// answers with processingComplete(false). Thread-safe; returns at once.
     void abortConversion();
+    /// What later conversions write (see PageMode).
+    void setPageMode(PageMode mode);
     void saveToCsv(const QString &fileName, bool quoteStrings, const QString &separator,
                    const QString &decimalPoint, bool includeSettings);
     /// \a xmlFileName is the base name of the image files.
@@ -58,6 +72,9 @@ signals:
     void hasScreenshotsChanged();
     void timeDiagramUpdated(QString svg, int deviceId);
     void qvDiagramUpdated(QString svg, int deviceId);
+    /// The records of the live or print page just written; comes before its
+    /// processingComplete.
+    void recordStoreReady(quillmere::RecordStorePointer store);
 
     void processRequest(QString xmlFileName, QIODevice *htmlFile);
     void saveToCsvRequest(QString fileName, bool quoteStrings, QString separator,

@@ -2,6 +2,7 @@
 // writes the HTML page, the CSV file, the screenshot files and single diagrams.
 #pragma once
 
+#include "recordstore.h"
 #include "reportconverter.h"
 #include "reportmodel.h"
 
@@ -134,6 +135,9 @@ public:
 
     /// Aborts the conversions up to the \a count-th request received. Thread-safe.
     void abortThrough(quint64 count);
+    /// What the next conversions write. Safe from any thread.
+    void setPageMode(ReportConverter::PageMode mode) { m_pageMode = mode; }
+    ReportConverter::PageMode pageMode() const { return m_pageMode; }
 
 public slots:
     void onProcessRequest(QString xmlFileName, QIODevice *htmlFile);
@@ -150,6 +154,8 @@ signals:
     void imageExportComplete(bool result);
     void timeDiagramUpdated(QString svg, int deviceId);
     void qvDiagramUpdated(QString svg, int deviceId);
+    /// A live or print page's records, sent before processingComplete of its conversion.
+    void recordStoreReady(quillmere::RecordStorePointer store);
 
 private:
     // Reader and nesting state machine (reportreader.cpp).
@@ -210,6 +216,8 @@ private:
     void writeGeneralInfoTable();
     void writeConfigurationTable();
     void writeDataFeedScript();
+    void writeLiveDataFeedScript();
+    void publishRecordStore(const QString &path);
     void writeMeasuredValuesTable();
     void writeScreenshotsTable();
     void writeAssessmentTable();
@@ -253,6 +261,7 @@ private:
     double m_reportingInterval = 0.3;
     bool m_hasSettingsWithoutMvMode = false;
     bool m_hasSettingsWithMvMode = false;
+    std::atomic<ReportConverter::PageMode> m_pageMode {ReportConverter::PageMode::Complete};
 
     // Reading context.
     double m_currentTime = 0;

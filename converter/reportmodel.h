@@ -15,6 +15,7 @@
 #include <cstring>
 #include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -158,34 +159,40 @@ public:
 
     MeasuredValues() = default;
     MeasuredValues(const MeasuredValues &other)
-        : m_rows(other.m_rows)
+        : m_rows(std::make_shared<Rows>(*other.m_rows))
         , m_valueCount(other.m_valueCount)
         , m_columnHint(other.m_columnHint)
         , m_channelHint(other.m_channelHint)
     { }
     MeasuredValues &operator=(const MeasuredValues &other)
     {
-        m_rows = other.m_rows;
-        m_lastRow = m_rows.end();
+        if (this == &other)
+            return *this;
+        m_rows = std::make_shared<Rows>(*other.m_rows);
+        m_lastRow = m_rows->end();
         m_valueCount = other.m_valueCount;
         m_columnHint = other.m_columnHint;
         m_channelHint = other.m_channelHint;
         return *this;
     }
 
+    /// Starts a new, empty set of rows. Rows handed out by sharedRows() stay as they were.
     void clear()
     {
-        m_rows.clear();
-        m_lastRow = m_rows.end();
+        m_rows = std::make_shared<Rows>();
+        m_lastRow = m_rows->end();
         m_valueCount = 0;
         m_columnHint = 0;
         m_channelHint = 0;
     }
-    bool isEmpty() const { return m_rows.empty(); }
-    std::size_t rowCount() const { return m_rows.size(); }
+    bool isEmpty() const { return m_rows->empty(); }
+    std::size_t rowCount() const { return m_rows->size(); }
     /// Number of distinct (time, channel, column) entries stored.
     std::size_t valueCount() const { return m_valueCount; }
-    const Rows &rows() const { return m_rows; }
+    const Rows &rows() const { return *m_rows; }
+    /// The rows, kept alive for readers on other threads: set() never changes them again once
+    /// clear() has started new rows, which every new conversion does first.
+    std::shared_ptr<const Rows> sharedRows() const { return m_rows; }
 
     void set(double time, int deviceId, int column, double value);
     /// Number of columns a new channel block reserves room for, so that blocks do not grow
@@ -217,8 +224,8 @@ private:
     // A signalling NaN with a payload that no parsed or computed number carries.
     static constexpr std::uint64_t absentBits = 0x7ff4a5a5a5a5a5a5ULL;
 
-    Rows m_rows;
-    Rows::iterator m_lastRow = m_rows.end();
+    std::shared_ptr<Rows> m_rows = std::make_shared<Rows>();
+    Rows::iterator m_lastRow = m_rows->end();
     std::size_t m_valueCount = 0;
     int m_columnHint = 0;
     // Largest number of channel blocks met in one row, reserved for new rows.

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QMimeType>
 #include <QUrl>
+#include <QUrlQuery>
 #include <QVector>
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
@@ -20,6 +21,34 @@ ReportSchemeHandler::~ReportSchemeHandler()
     // still be writing into it while its owner shuts down.
     if (m_reportDevice && !m_reportDeviceRequested)
         m_reportDevice->deleteLater();
+    replacePageDevice(m_printPage, nullptr);
+}
+
+void ReportSchemeHandler::replacePageDevice(PageDevice &page, QIODevice *device)
+{
+    if (page.device && page.device != device && !page.requested)
+        page.device->deleteLater();
+    page.device = device;
+    page.requested = false;
+}
+
+void ReportSchemeHandler::setPrintDevice(const QString &path, QIODevice *device)
+{
+    replacePageDevice(m_printPage, device);
+    m_printPath = device ? path : QString();
+}
+
+void ReportSchemeHandler::replyWithPage(QWebEngineUrlRequestJob *job, PageDevice &page)
+{
+    // A page is read once: a second request of the same path finds nothing.
+    if (!page.device || page.requested) {
+        job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+        return;
+    }
+    page.requested = true;
+    QIODevice *device = page.device.data();
+    deleteWithJob(job, device);
+    job->reply(QByteArrayLiteral("application/xhtml+xml"), device);
 }
 
 QByteArray ReportSchemeHandler::schemeName()
@@ -50,6 +79,12 @@ void ReportSchemeHandler::setReportDevice(QIODevice *device)
     m_reportDeviceRequested = false;
 }
 
+void ReportSchemeHandler::setRecordSource(const QString &path, RecordSource source)
+{
+    m_recordPath = source ? path : QString();
+    m_recordSource = m_recordPath.isEmpty() ? RecordSource() : std::move(source);
+}
+
 QString ReportSchemeHandler::resourceNameForPath(const QString &decodedPath)
 {
     if (!decodedPath.startsWith(QLatin1Char('/')))
@@ -77,6 +112,15 @@ void ReportSchemeHandler::requestStarted(QWebEngineUrlRequestJob *job)
         QIODevice *device = m_reportDevice.data();
         deleteWithJob(job, device);
         job->reply(QByteArrayLiteral("application/xhtml+xml"), device);
+        return;
+    }
+
+    if (!m_printPath.isEmpty() && path == m_printPath) {
+        replyWithPage(job, m_printPage);
+        return;
+    }
+    if (!m_recordPath.isEmpty() && path == m_recordPath) {
+        replyWithRecords(job);
         return;
     }
 
@@ -111,4 +155,25 @@ void ReportSchemeHandler::replyWithResource(QWebEngineUrlRequestJob *job,
     deleteWithJob(job, buffer);
     buffer->open(QIODevice::ReadOnly);
     job->reply(mimeType.name().toUtf8(), buffer);
+}
+
+void ReportSchemeHandler::replyWithRecords(QWebEngineUrlRequestJob *job)
+{
+    // Only GET requests of the page and its worker; the page size is the pager's, bounded so
+    // that no request makes the handler write the whole report at once.
+    constexpr int largestPage = 10000;
+    const QUrlQuery query(job->requestUrl());
+    bool startOk = false;
+    bool countOk = false;
+    const long long start = query.queryItemValue(QStringLiteral("start")).toLongLong(&startOk);
+    const int count = query.queryItemValue(QStringLiteral("count")).toInt(&countOk);
+    if (job->requestMethod() != "GET" || !startOk || !countOk || count < 1 || count > largestPage) {
+        job->fail(QWebEngineUrlRequestJob::RequestDenied);
+        return;
+    }
+    auto *buffer = new QBuffer;
+    buffer->setData(m_recordSource(start, count));
+    deleteWithJob(job, buffer);
+    buffer->open(QIODevice::ReadOnly);
+    job->reply(QByteArrayLiteral("application/json"), buffer);
 }

@@ -1,12 +1,16 @@
-// Answers the "report" URL scheme: the root path streams the current report, every other path
-// is served from the compiled-in resources.
+// Answers the "report" URL scheme: the root path streams the current report, the records path
+// of the current report answers with its measured values page by page, every other path is
+// served from the compiled-in resources.
 #pragma once
 
 #include <QMimeDatabase>
 #include <QPointer>
 #include <QWebEngineUrlSchemeHandler>
 
+#include <functional>
+
 class QIODevice;
+class QUrlQuery;
 
 class ReportSchemeHandler : public QWebEngineUrlSchemeHandler
 {
@@ -28,6 +32,20 @@ public:
     void setReportDevice(QIODevice *device);
     QIODevice *reportDevice() const { return m_reportDevice; }
 
+    /// Makes \a device the page served for "report://<path>" (a print page beside the shown
+    /// one), owned as setReportDevice() owns its device. A null \a device serves nothing there.
+    void setPrintDevice(const QString &path, QIODevice *device);
+    QString printPath() const { return m_printPath; }
+
+    /// Answers one request of the records path with JSON text. It is called on the handler's
+    /// thread while the converter may work on the same report on its own, so it may only read
+    /// data that nobody changes any more.
+    using RecordSource = std::function<QByteArray(long long start, int count)>;
+    /// Serves \a source for "report://<path>?start=S&count=C" (a path such as "/records/3");
+    /// replaces the records of the previous report. An empty \a path serves no records.
+    void setRecordSource(const QString &path, RecordSource source);
+    QString recordPath() const { return m_recordPath; }
+
     void requestStarted(QWebEngineUrlRequestJob *job) override;
 
     /// The resource file name ":/<path>" for a decoded request path, or an empty text when the
@@ -37,8 +55,22 @@ public:
 private:
     static void deleteWithJob(QWebEngineUrlRequestJob *job, QIODevice *device);
     void replyWithResource(QWebEngineUrlRequestJob *job, const QString &resourceName);
+    void replyWithRecords(QWebEngineUrlRequestJob *job);
+
+    /// A page device and whether a request took it (the job then deletes it).
+    struct PageDevice
+    {
+        QPointer<QIODevice> device;
+        bool requested = false;
+    };
+    static void replacePageDevice(PageDevice &page, QIODevice *device);
+    static void replyWithPage(QWebEngineUrlRequestJob *job, PageDevice &page);
 
     QPointer<QIODevice> m_reportDevice;
     bool m_reportDeviceRequested = false;
+    QString m_printPath;
+    PageDevice m_printPage;
     QMimeDatabase m_mimeDatabase;
+    QString m_recordPath;
+    RecordSource m_recordSource;
 };

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
@@ -140,6 +141,8 @@ QString build(const ReportOptionsViewModel &options)
 
     document.insert(QStringLiteral("printFontSize"), options.pdfPointSize());
     document.insert(QStringLiteral("perChannelSettings"), options.perChannelSettings());
+    document.insert(QStringLiteral("deviceOrder"),
+                    QJsonArray::fromVariantList(options.deviceOrder()));
     document.insert(QStringLiteral("updateGeneratedHtml"), options.exposeGeneratedHtml());
     document.insert(QStringLiteral("order"),
                     QVariantMap {{QStringLiteral("headData"), options.generalInfoOrder()},

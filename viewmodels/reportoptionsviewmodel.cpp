@@ -471,6 +471,23 @@ void ReportOptionsViewModel::setPdfPointSize(double pointSize)
     emit optionsChanged();
 }
 
+void ReportOptionsViewModel::setDeviceOrder(QVariantList order)
+{
+    // Whole ids only: the page compares them with the ids of its cells.
+    QVariantList ids;
+    for (const QVariant &entry : order) {
+        bool ok = false;
+        const int id = entry.toInt(&ok);
+        if (ok && !ids.contains(id))
+            ids.append(id);
+    }
+    if (ids == m_deviceOrder)
+        return;
+    m_deviceOrder = ids;
+    emit deviceOrderChanged();
+    emit optionsChanged();
+}
+
 void ReportOptionsViewModel::setPerChannelSettings(QVariantMap settings)
 {
     if (settings == m_perChannelSettings)

@@ -103,6 +103,10 @@ private:
         double pdfPointSize READ pdfPointSize WRITE setPdfPointSize NOTIFY pdfPointSizeChanged)
     Q_PROPERTY(QVariantMap perChannelSettings READ perChannelSettings WRITE setPerChannelSettings
                    NOTIFY perChannelSettingsChanged)
+    /// The channel ids in the order the user put them in (empty: the report's order). Belongs to
+    /// the loaded report and is not stored.
+    Q_PROPERTY(
+        QVariantList deviceOrder READ deviceOrder WRITE setDeviceOrder NOTIFY deviceOrderChanged)
     Q_PROPERTY(QString options READ options NOTIFY optionsChanged)
     Q_PROPERTY(bool exposeGeneratedHtml READ exposeGeneratedHtml WRITE setExposeGeneratedHtml NOTIFY
                    optionsChanged)
@@ -156,6 +160,7 @@ public:
     int pdfPageOrientationIdx() const { return m_pdfPageOrientationIdx; }
     double pdfPointSize() const { return m_pdfPointSize; }
     QVariantMap perChannelSettings() const { return m_perChannelSettings; }
+    QVariantList deviceOrder() const { return m_deviceOrder; }
     QString options() const;
     bool exposeGeneratedHtml() const { return m_exposeGeneratedHtml; }
     QVariantList devices() const { return m_devices; }
@@ -201,6 +206,7 @@ signals:
     void pdfPageOrientationsChanged();
     void pdfPointSizeChanged();
     void perChannelSettingsChanged();
+    void deviceOrderChanged();
     void devicesChanged();
     void optionsChanged();
     void diagramsNeedUpdating(QSet<int> diagrams);
@@ -236,6 +242,7 @@ public slots:
     void setPdfPageOrientationIdx(int pageOrientationIdx);
     void setPdfPointSize(double pointSize);
     void setPerChannelSettings(QVariantMap settings);
+    void setDeviceOrder(QVariantList order);
     void setExposeGeneratedHtml(bool expose);
 
 private:
@@ -282,6 +289,7 @@ private:
     int m_pdfPageOrientationIdx = 0;
     double m_pdfPointSize = 10.0;
     QVariantMap m_perChannelSettings;
+    QVariantList m_deviceOrder;
     bool m_exposeGeneratedHtml = false;
     QVariantList m_devices;
 };

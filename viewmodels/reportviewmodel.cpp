@@ -4,11 +4,14 @@
 #include "viewmodellogging.h"
 
 #include "applicationinfo.h"
+#include "printbudget.h"
 #include "reportschemehandler.h"
 #include "threadpipedevice.h"
 #include "variantmapjsonserializer.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QStandardPaths>
@@ -60,6 +63,20 @@ ReportViewModel::ReportViewModel(QObject *parent)
     connect(&m_converter, &ReportConverter::imageExportComplete, this,
             &ReportViewModel::onImageExportComplete, Qt::QueuedConnection);
 
+    // The window's page gets its measured values page by page from the scheme handler, which
+    // reads them from the converter's finished, immutable rows on this thread: paging never
+    // waits behind an export that the converter's worker thread is busy with.
+    m_converter.setPageMode(ReportConverter::PageMode::Live);
+    connect(&m_converter, &ReportConverter::recordStoreReady, this,
+            [this](const quillmere::RecordStorePointer &store) {
+                if (!store)
+                    return;
+                m_recordStore = store;
+                m_schemeHandler->setRecordSource(
+                    store->path(),
+                    [store](long long start, int count) { return store->pageJson(start, count); });
+            });
+
     unloadReportFile();
 
     QVariantMap settings;
@@ -73,6 +90,10 @@ ReportViewModel::~ReportViewModel()
     m_converter.abortConversion();
     if (m_webViewProfile)
         m_webViewProfile->removeUrlSchemeHandler(m_schemeHandler);
+    if (m_printProfile)
+        m_printProfile->removeUrlSchemeHandler(m_schemeHandler);
+    // Waits for a print conversion still running; its buffer goes with it.
+    delete m_printConverter;
     writeSettings();
 }
 
@@ -233,6 +254,7 @@ bool ReportViewModel::loadReportFile()
         return false;
     if (m_reportFile != m_channelSettingsReport) {
         m_optionsVM->setPerChannelSettings({});
+        m_optionsVM->setDeviceOrder({});
         m_channelSettingsReport = m_reportFile;
     }
 
@@ -307,6 +329,9 @@ void ReportViewModel::unloadReportFile()
     m_webViewUrl = QUrl::fromUserInput(QLatin1String(BlankPageUrl));
     emit webViewUrlChanged();
     m_optionsVM->setDevices({});
+    m_schemeHandler->setRecordSource({}, {});
+    m_recordStore.reset();
+    endPrintPage(false);
     if (m_hasScreenshots) {
         m_hasScreenshots = false;
         emit hasScreenshotsChanged();
@@ -522,6 +547,86 @@ void ReportViewModel::setWebViewProfile(QQuickWebEngineProfile *webViewProfile)
         m_webViewProfile->installUrlSchemeHandler(ReportSchemeHandler::schemeName(),
                                                   m_schemeHandler);
     emit webViewProfileChanged();
+}
+
+int ReportViewModel::measuredRowCount() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_recordStore ? int(std::min<std::size_t>(m_recordStore->rowCount(), INT_MAX)) : 0;
+}
+
+bool ReportViewModel::printFits() const
+{
+    return PrintBudget::fits(measuredRowCount(), PrintBudget::availableMemory());
+}
+
+bool ReportViewModel::startPrintPage()
+{
+    QMutexLocker locker(&m_mutex);
+    if (m_printConverter || !m_reportGenerated || !m_reportFileLoaded)
+        return false;
+    m_printWanted = true;
+    const QString path = QStringLiteral("/print/%1").arg(++m_printSerial);
+    auto *converter = new ReportConverter;
+    converter->setPageMode(ReportConverter::PageMode::Print);
+    auto *buffer = new QBuffer(converter);
+    buffer->open(QIODevice::WriteOnly);
+    m_printConverter = converter;
+    // The page is served only once written: nothing reads the buffer while the converter's
+    // thread writes it, and a cancelled print never leaves that thread a deleted device.
+    connect(
+        converter, &ReportConverter::processingComplete, this,
+        [this, converter, buffer, path](bool ok) {
+            QMutexLocker locker(&m_mutex);
+            converter->deleteLater();
+            if (m_printConverter == converter)
+                m_printConverter = nullptr;
+            buffer->close();
+            if (!m_printWanted || !ok || buffer->data().isEmpty()) {
+                if (m_printWanted) {
+                    m_printWanted = false;
+                    emit printPageFailed();
+                }
+                return;
+            }
+            buffer->setParent(nullptr);
+            buffer->open(QIODevice::ReadOnly);
+            m_schemeHandler->setPrintDevice(path, buffer);
+            QUrl url;
+            url.setScheme(QString::fromLatin1(ReportSchemeHandler::schemeName()));
+            url.setPath(path);
+            emit printPageReady(url);
+        },
+        Qt::QueuedConnection);
+    converter->process(m_reportFile.toLocalFile(), buffer);
+    return true;
+}
+
+void ReportViewModel::endPrintPage(bool removeFile)
+{
+    QMutexLocker locker(&m_mutex);
+    m_printWanted = false;
+    m_schemeHandler->setPrintDevice({}, nullptr);
+    if (removeFile) {
+        const QString fileName = pdfFileName();
+        if (!fileName.isEmpty() && QFile::exists(fileName) && !QFile::remove(fileName))
+            qCWarning(lcViewModel) << "cannot remove the unfinished PDF file" << fileName;
+    }
+}
+
+bool ReportViewModel::printPageBeingWritten() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_printConverter != nullptr;
+}
+
+void ReportViewModel::installSchemeHandler(QQuickWebEngineProfile *profile)
+{
+    if (!profile || profile->urlSchemeHandler(ReportSchemeHandler::schemeName()))
+        return;
+    profile->installUrlSchemeHandler(ReportSchemeHandler::schemeName(), m_schemeHandler);
+    if (profile != m_webViewProfile)
+        m_printProfile = profile;
 }
 
 void ReportViewModel::rebuildDeviceList()

@@ -110,6 +110,10 @@ signals:
     void zoomFactorChanged();
     void timeDiagramUpdated(QString svg, int deviceId);
     void qvDiagramUpdated(QString svg, int deviceId);
+    /// The print page asked for by startPrintPage() can be loaded from \a url.
+    void printPageReady(QUrl url);
+    /// The print page could not be written.
+    void printPageFailed();
 
 public slots:
     bool loadReportFile();
@@ -136,6 +140,22 @@ public slots:
     // Asks for the diagrams of every channel whose quantities differ from the defaults (after
     // a re-conversion, which draws the default diagrams).
     void recreateCustomizedDiagrams();
+
+    /// Rows of measured values of the shown report (0 until its conversion has ended).
+    int measuredRowCount() const;
+    /// Whether printing the shown report fits into the memory available now.
+    bool printFits() const;
+    /// Writes the complete page of the shown report for printing, in a conversion of its own
+    /// (the shown page has no print body); printPageReady() or printPageFailed() follows. False
+    /// when no report is shown or a print page is already under way.
+    bool startPrintPage();
+    /// Ends the print page: a conversion still running is dropped once done. With \a removeFile
+    /// (a cancelled export), the unfinished PDF file goes as well.
+    void endPrintPage(bool removeFile);
+    /// Whether a print page's conversion is still running (a cancelled one included).
+    bool printPageBeingWritten() const;
+    /// Lets \a profile (the print page's own) load report pages too.
+    void installSchemeHandler(QQuickWebEngineProfile *profile);
 
 private:
     static QUrl desktopFolder();
@@ -189,6 +209,12 @@ private:
     /// In the order of the requests, which the converter answers in the same order.
     std::deque<PageConversion> m_conversions;
     quint64 m_nextConversionSerial = 0;
+    quillmere::RecordStorePointer m_recordStore;
+    /// The print page's conversion while it runs, and whether its result is still wanted.
+    ReportConverter *m_printConverter = nullptr;
+    QPointer<QQuickWebEngineProfile> m_printProfile;
+    bool m_printWanted = false;
+    int m_printSerial = 0;
     mutable QRecursiveMutex m_mutex;
     // Last member: destroyed first, so the worker has finished before anything else goes.
     ReportConverter m_converter;

@@ -34,6 +34,8 @@ public:
                               const QString &pdQuantity);
 
     ReportConverter::DeviceList devices() const;
+    /// The converter, for settings and signals beyond the calls above.
+    ReportConverter &converter() const { return *m_converter; }
 
     /// Waits until the worker has returned from its last request and ends the worker thread.
     /// The converter's writer may still flush into the output device after it has reported the

@@ -12,6 +12,7 @@
 #include "drawnreportprint.h"
 #include "pageprinter.h"
 
+#include "printbudget.h"
 #include "reportoptionsviewmodel.h"
 #include "threadpipedevice.h"
 
@@ -228,13 +229,22 @@ QString printJobFrom(const QCommandLineParser &parser, PrintJob *job)
 
 // ---- the page ---------------------------------------------------------------------------------
 
-/// Converts \a reportFile completely into a new pipe device that \a printer serves next.
-bool convertIntoPipe(const QString &reportFile, PagePrinter &printer)
+/// Converts \a reportFile completely into a new pipe device that \a printer serves next: the
+/// page built for printing, with the print body and without the screen's worker and records.
+/// \a rows receives the number of measured rows.
+bool convertIntoPipe(const QString &reportFile, PagePrinter &printer, qint64 *rows)
 {
     auto *pipe = new ThreadPipeDevice; // the scheme handler deletes it with its request
     pipe->open(QIODevice::ReadWrite | QIODevice::Unbuffered);
     printer.setReportDevice(pipe);
     ConverterSession session;
+    session.converter().setPageMode(ReportConverter::PageMode::Print);
+    *rows = 0;
+    QObject::connect(&session.converter(), &ReportConverter::recordStoreReady,
+                     [rows](const quillmere::RecordStorePointer &store) {
+                         if (store)
+                             *rows = qint64(store->rowCount());
+                     });
     const bool converted = session.convert(reportFile, pipe);
     session.finish(); // the writer is done with the pipe only now
     pipe->finishWriting();
@@ -299,7 +309,16 @@ int runPdf(const QCommandLineParser &parser, const QString &reportFile)
             QStringLiteral("the web view could not be created: %1").arg(printer.errorString()));
         return exitFailed;
     }
-    const bool converted = convertIntoPipe(reportFile, printer);
+    qint64 rows = 0;
+    const bool converted = convertIntoPipe(reportFile, printer, &rows);
+    // Refused before the page is loaded: printing more than the memory allows would end with
+    // the renderer killed, or with the machine out of memory.
+    if (converted && !PrintBudget::fits(rows, PrintBudget::availableMemory())) {
+        reportProblem(QStringLiteral("the report has %1 rows, too many to print here; export the "
+                                     "measured values as CSV")
+                          .arg(rows));
+        return exitFailed;
+    }
     if (!printer.load(QUrl(QStringLiteral("report:///")))) {
         reportProblem(printer.renderProcessEnded()
                           ? QStringLiteral("the web engine ended before the page of %1 was shown")

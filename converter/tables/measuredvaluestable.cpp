@@ -1,5 +1,6 @@
 // The Measured Values table (the printed body) and the feed script that hands every row to the
-// page's web worker as a JavaScript record.
+// page's web worker as a JavaScript record. The viewer's live page carries neither the rows nor
+// the printed body: its worker asks the "report" scheme for one page of records at a time.
 #include "reportconverterhandler.h"
 
 #include "quantity.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <iterator>
@@ -48,6 +50,8 @@ const char feedScriptHead[] = "<script type=\"text/javascript\">\n"
 
                       self.deviceInfo = deviceInfo;
                       self.dataTable = [)js";
+// The end of feedScriptHead that opens the inline records.
+const char feedScriptRecordsOpening[] = "self.dataTable = [";
 const char feedScriptTail[] = R"js(]
                       }
 
@@ -60,6 +64,8 @@ const char feedScriptTail[] = R"js(]
                         window.worker.onmessage = event => { finishDataTableUpdate(event.data); }
                        });
                     </script>)js";
+
+std::atomic<quint64> conversionCounter {0};
 
 /// The twelve value cells of a channel, in column order.
 enum ValueCell {
@@ -259,10 +265,48 @@ std::optional<double> printedValue(const MeasuredValues::ChannelValues &values,
 
 } // namespace
 
+void ReportConverter::Handler::publishRecordStore(const QString &path)
+{
+    std::vector<QString> keys(std::size_t(std::max(m_nextColumn, 0)));
+    for (auto it = m_columnIndex.cbegin(); it != m_columnIndex.cend(); ++it) {
+        if (it.value() >= 0 && std::size_t(it.value()) < keys.size())
+            keys[std::size_t(it.value())] = it.key();
+    }
+    emit recordStoreReady(std::make_shared<const quillmere::RecordStore>(
+        path, m_measuredValues.sharedRows(), std::move(keys),
+        m_columnIndex.value(QStringLiteral("apparentCharge"), -1),
+        m_columnIndex.value(QStringLiteral("grossPDRate"), -1)));
+}
+
+void ReportConverter::Handler::writeLiveDataFeedScript()
+{
+    QTextStream &out = *m_out;
+    const QString path = QStringLiteral("/records/%1").arg(++conversionCounter);
+    // The worker of the complete page with no inline records and the path of its own.
+    const QLatin1String head(feedScriptHead,
+                             int(sizeof feedScriptHead - sizeof feedScriptRecordsOpening));
+    out << head << QLatin1String("self.recordsUrl = \"report://") << path
+        << QLatin1String("\";\n                      ") << QLatin1String(feedScriptRecordsOpening)
+        << QLatin1String(feedScriptTail);
+    out.flush();
+    publishRecordStore(path);
+}
+
 void ReportConverter::Handler::writeDataFeedScript()
 {
     if (!m_out)
         return;
+    switch (m_pageMode) {
+    case PageMode::Complete:
+        break;
+    case PageMode::Live:
+        writeLiveDataFeedScript();
+        return;
+    case PageMode::Print:
+        // Printed from its print body only: no worker, no records; the store tells the rows.
+        publishRecordStore(QString());
+        return;
+    }
     QTextStream &out = *m_out;
 
     // Record keys by column number, written as "name": once here instead of per value.
@@ -421,7 +465,10 @@ void ReportConverter::Handler::writeMeasuredValuesTable()
         formatters[cell] = &formatterFor(valueCells[cell].unit);
     const QLocale locale(korvane::utilities::TranslationManager::instance().locale());
 
-    for (const auto &[time, row] : m_measuredValues.rows()) {
+    // The live page is printed from a complete page of its own; its print body stays empty.
+    const quillmere::MeasuredValues::Rows noRows;
+    const auto &printedRows = m_pageMode == PageMode::Live ? noRows : m_measuredValues.rows();
+    for (const auto &[time, row] : printedRows) {
         out << QLatin1String("<tr><td><div>+&#xA0;") << durationText(time, locale)
             << QLatin1String("</div></td>");
         // Both the row's channel blocks and the channels are sorted by id.

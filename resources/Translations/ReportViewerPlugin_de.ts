@@ -1223,5 +1223,13 @@
         <source>The file&lt;br&gt;&lt;br&gt;&lt;i&gt;%1&lt;/i&gt;&lt;br&gt;&lt;br&gt;could not be loaded.</source>
         <translation>Die Datei&lt;br&gt;&lt;br&gt;&lt;i&gt;%1&lt;/i&gt;&lt;br&gt;&lt;br&gt;konnte nicht geladen werden.</translation>
     </message>
+    <message>
+        <source>The report has %1 rows, too many to print here; export the measured values as CSV.</source>
+        <translation>Der Bericht hat %1 Zeilen, zu viele, um ihn hier zu drucken; exportieren Sie die Messwerte als CSV.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 </TS>

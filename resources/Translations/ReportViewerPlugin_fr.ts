@@ -1223,5 +1223,13 @@
         <source>The file&lt;br&gt;&lt;br&gt;&lt;i&gt;%1&lt;/i&gt;&lt;br&gt;&lt;br&gt;could not be loaded.</source>
         <translation>Le fichier&lt;br&gt;&lt;br&gt;&lt;i&gt;%1&lt;/i&gt;&lt;br&gt;&lt;br&gt;n&apos;a pas pu être chargé.</translation>
     </message>
+    <message>
+        <source>The report has %1 rows, too many to print here; export the measured values as CSV.</source>
+        <translation>Le rapport compte %1 lignes, trop pour l’imprimer ici ; exportez les valeurs mesurées au format CSV.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
 </context>
 </TS>

@@ -1223,5 +1223,13 @@
         <source>The file&lt;br&gt;&lt;br&gt;&lt;i&gt;%1&lt;/i&gt;&lt;br&gt;&lt;br&gt;could not be loaded.</source>
         <translation>O arquivo&lt;br&gt;&lt;br&gt;&lt;i&gt;%1&lt;/i&gt;&lt;br&gt;&lt;br&gt;não pôde ser carregado.</translation>
     </message>
+    <message>
+        <source>The report has %1 rows, too many to print here; export the measured values as CSV.</source>
+        <translation>O relatório tem %1 linhas, demasiadas para imprimir aqui; exporte os valores medidos como CSV.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 </TS>

@@ -1223,5 +1223,13 @@
         <source>The file&lt;br&gt;&lt;br&gt;&lt;i&gt;%1&lt;/i&gt;&lt;br&gt;&lt;br&gt;could not be loaded.</source>
         <translation>Файл&lt;br&gt;&lt;br&gt;&lt;i&gt;%1&lt;/i&gt;&lt;br&gt;&lt;br&gt;не удалось загрузить.</translation>
     </message>
+    <message>
+        <source>The report has %1 rows, too many to print here; export the measured values as CSV.</source>
+        <translation>В отчёте %1 строк — слишком много, чтобы напечатать его здесь; экспортируйте измеренные значения в CSV.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
 </context>
 </TS>

@@ -1223,5 +1223,13 @@
         <source>The file&lt;br&gt;&lt;br&gt;&lt;i&gt;%1&lt;/i&gt;&lt;br&gt;&lt;br&gt;could not be loaded.</source>
         <translation>文件&lt;br&gt;&lt;br&gt;&lt;i&gt;%1&lt;/i&gt;&lt;br&gt;&lt;br&gt;无法加载。</translation>
     </message>
+    <message>
+        <source>The report has %1 rows, too many to print here; export the measured values as CSV.</source>
+        <translation>该报告有 %1 行，太多，无法在此打印；请将测量值导出为 CSV。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
 </context>
 </TS>

@@ -277,6 +277,26 @@ void TestCliPdf::generatedReportPrintsEveryRow()
     const QSet<QString> lines = compactLines(text);
     for (const QString &time : times)
         QVERIFY2(lines.contains(time), qPrintable(time));
+
+    // In order and once: the printed table is split into blocks, which must neither lose nor
+    // repeat a row. A row's time may also be a settings time of the configuration table, but
+    // a repeated block would repeat hundreds of them.
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    const QSet<QString> timeSet(times.cbegin(), times.cend());
+    QStringList printedTimes;
+    for (QString line : text.split(QLatin1Char('\n'))) {
+        line.remove(space);
+        if (timeSet.contains(line))
+            printedTimes << line;
+    }
+    int next = 0;
+    for (const QString &time : printedTimes) {
+        if (next < times.size() && time == times.at(next))
+            ++next;
+    }
+    QCOMPARE(next, times.size());
+    QVERIFY2(printedTimes.size() < times.size() + 60,
+             qPrintable(QString::number(printedTimes.size())));
     // Neither the screen's pager nor the table of contents belongs in print.
     for (const char *screenOnly : {"Previous", "Next", "Go to page", "Showing 1 to 100",
                                    "<top of page>", "PD(t)/V(t) diagrams"})

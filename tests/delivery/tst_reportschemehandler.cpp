@@ -4,6 +4,7 @@
 #include "testutils.h"
 #include "threadpipedevice.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QMimeDatabase>
 #include <QTemporaryDir>
@@ -64,6 +65,9 @@ private slots:
     void rootServesTheCurrentReport();
     void streamsAReportWrittenWhileLoading();
     void rootWithoutDeviceServesNothing();
+    void recordPathAnswersWithItsSource_data();
+    void recordPathAnswersWithItsSource();
+    void printPathServesItsPageOnce();
     void reloadAfterTheDeviceWasClosedServesNothing();
     void unrequestedDeviceIsFreedWhenReplaced();
 
@@ -187,6 +191,80 @@ void TestReportSchemeHandler::refusesPathsOutsideTheResources()
 
     QVERIFY(!loadSync(fixture.view(), QUrl(url)));
     QCOMPARE(fixture.view()->property("lastErrorCode").toInt(), FileNotFoundError);
+}
+
+void TestReportSchemeHandler::recordPathAnswersWithItsSource_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("body");
+
+    QTest::newRow("a page") << "/records/7?start=200&count=100" << 200
+                            << R"({"start":200,"count":100})";
+    QTest::newRow("a start past the end goes to the source")
+        << "/records/7?start=99999999999&count=100" << 200
+        << R"({"start":99999999999,"count":100})";
+    QTest::newRow("no count") << "/records/7?start=0" << 0 << QString();
+    QTest::newRow("count too large") << "/records/7?start=0&count=10001" << 0 << QString();
+    QTest::newRow("not a number") << "/records/7?start=x&count=100" << 0 << QString();
+    QTest::newRow("another report's records") << "/records/6?start=0&count=100" << 0 << QString();
+}
+
+void TestReportSchemeHandler::recordPathAnswersWithItsSource()
+{
+    QFETCH(QString, path);
+    QFETCH(int, status);
+    QFETCH(QString, body);
+    ReportSchemeHandler handler;
+    TestUtils::WebEngineFixture fixture;
+    fixture.profile()->installUrlSchemeHandler("report", &handler);
+    handler.setRecordSource(QStringLiteral("/records/7"), [](long long start, int count) {
+        return QStringLiteral(R"({"start":%1,"count":%2})").arg(start).arg(count).toUtf8();
+    });
+    serveProbePage(handler);
+    QVERIFY(loadSync(fixture.view(), QUrl("report:///")));
+
+    // As the page's worker asks: a synchronous request (allowed in a page as well).
+    const QVariantList answer
+        = runJavaScriptSync(fixture.view(),
+                            QStringLiteral("(function () { const r = new XMLHttpRequest();"
+                                           " try { r.open('GET', 'report://%1', false); r.send(); }"
+                                           " catch (e) { return [0, '']; }"
+                                           " return [r.status, r.responseText]; })()")
+                                .arg(path))
+              .toList();
+    QCOMPARE(answer.size(), 2);
+    QCOMPARE(answer.at(0).toInt(), status);
+    QCOMPARE(answer.at(1).toString(), body);
+
+    // Without a source the path is no longer served.
+    handler.setRecordSource({}, {});
+    QCOMPARE(handler.recordPath(), QString());
+}
+
+void TestReportSchemeHandler::printPathServesItsPageOnce()
+{
+    ReportSchemeHandler handler;
+    TestUtils::WebEngineFixture fixture;
+    fixture.profile()->installUrlSchemeHandler("report", &handler);
+    auto *page = new QBuffer;
+    page->setData("<html xmlns=\"http://www.w3.org/1999/xhtml\"><body><h1>Print page</h1>"
+                  "</body></html>");
+    page->open(QIODevice::ReadOnly);
+    QPointer<QBuffer> guard(page);
+    handler.setPrintDevice(QStringLiteral("/print/3"), page);
+    QCOMPARE(handler.printPath(), QStringLiteral("/print/3"));
+
+    QVERIFY(loadSync(fixture.view(), QUrl("report:///print/3")));
+    QCOMPARE(
+        runJavaScriptSync(fixture.view(), "document.querySelector('h1').textContent").toString(),
+        QStringLiteral("Print page"));
+    // Read once, then deleted with its request; a second load finds nothing.
+    QVERIFY(!loadSync(fixture.view(), QUrl("report:///print/3?again")));
+    QTRY_VERIFY_WITH_TIMEOUT(guard.isNull(), 10000);
+    // Ending the print page serves nothing there any more.
+    handler.setPrintDevice({}, nullptr);
+    QCOMPARE(handler.printPath(), QString());
 }
 
 void TestReportSchemeHandler::rootServesTheCurrentReport_data()

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,6 +23,8 @@ private slots:
     void initTestCase();
 
     void defaultsAreCompactAndSorted();
+    void deviceOrderReachesTheDocument_data();
+    void deviceOrderReachesTheDocument();
     void defaultValues_data();
     void defaultValues();
     void logoPlacement_data();
@@ -69,8 +72,8 @@ void TestOptionsDocument::defaultsAreCompactAndSorted()
 {
     ReportOptionsViewModel vm;
     const QString text = vm.options();
-    QVERIFY(
-        text.startsWith(QStringLiteral("{\"decimalPoint\":\".\",\"goToPage\":\"Go to page...\",")));
+    QVERIFY(text.startsWith(QStringLiteral(
+        "{\"decimalPoint\":\".\",\"deviceOrder\":[],\"goToPage\":\"Go to page...\",")));
     QVERIFY(text.contains(
         QStringLiteral("\"order\":{\"assessment\":4,\"configuration\":1,\"data\":2,\"headData\":0,"
                        "\"screenshots\":3}")));
@@ -79,6 +82,32 @@ void TestOptionsDocument::defaultsAreCompactAndSorted()
     QVERIFY(text.contains(QStringLiteral("\"printFontSize\":10,")));
     QVERIFY(!text.contains(QLatin1Char('\n')));
     QVERIFY(!text.contains(QStringLiteral("\": ")));
+}
+
+void TestOptionsDocument::deviceOrderReachesTheDocument_data()
+{
+    QTest::addColumn<QVariantList>("order");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("none") << QVariantList() << QStringLiteral("[]");
+    QTest::newRow("moved, negative id kept")
+        << QVariantList {5, -1, 1} << QStringLiteral("[5,-1,1]");
+    QTest::newRow("texts of ids") << QVariantList {QStringLiteral("2"), QStringLiteral("1")}
+                                  << QStringLiteral("[2,1]");
+    QTest::newRow("repeats and non-numbers dropped")
+        << QVariantList {3, 3, QStringLiteral("x"), 1} << QStringLiteral("[3,1]");
+}
+
+void TestOptionsDocument::deviceOrderReachesTheDocument()
+{
+    QFETCH(QVariantList, order);
+    QFETCH(QString, expected);
+    ReportOptionsViewModel vm;
+    QSignalSpy changed(&vm, &ReportOptionsViewModel::optionsChanged);
+    vm.setDeviceOrder(order);
+    QCOMPARE(changed.count(), order.isEmpty() ? 0 : 1);
+    QVERIFY2(
+        vm.options().contains(QStringLiteral("\"deviceOrder\":") + expected + QLatin1Char(',')),
+        qPrintable(vm.options()));
 }
 
 void TestOptionsDocument::defaultValues_data()

@@ -102,6 +102,7 @@ private slots:
     void noContextMenu();
 
     void generatedReportExportsPdf();
+    void cancelledPdfExportWritesNoFile();
     void viewerShowsGeneratedReport();
 
     void screenshots();
@@ -427,7 +428,7 @@ void TestReportWindow::pdfExport()
     if (fileExists)
         writeFile(pdfFile, "old");
 
-    QSignalSpy printed(host.webView(), SIGNAL(pdfPrintingFinished(QString, bool)));
+    QSignalSpy printed(host.window(), SIGNAL(pdfExportFinished(QString, bool)));
     QQuickItem *pdfButton = host.item("saveAsPDFButton");
     QQuickItem *dialog = host.item("pdfOptionsWindow");
     QQuickItem *question = host.item("fileExistsWarning");
@@ -506,7 +507,7 @@ void TestReportWindow::pdfExportFailureIsReported()
     host.viewModel()->setProperty("pdfFolder",
                                   QUrl::fromLocalFile(blocker + QStringLiteral("/folder")));
     const QString pdfFile = host.viewModel()->property("pdfFileName").toString();
-    QSignalSpy printed(host.webView(), SIGNAL(pdfPrintingFinished(QString, bool)));
+    QSignalSpy printed(host.window(), SIGNAL(pdfExportFinished(QString, bool)));
     host.click(host.item("saveAsPDFButton"));
     QTRY_VERIFY(host.item("pdfOptionsWindow")->isVisible());
     host.click(host.item("saveButton"));
@@ -1105,6 +1106,11 @@ void TestReportWindow::deviceOrderDragAndReset()
     dragItem(host, secondRow, firstRow);
     QVERIFY(host.waitIdle());
     QTRY_COMPARE(host.runJavaScript(firstDeviceInConfig).toString(), QString::number(second));
+    // The order is kept for the print page.
+    const QVariantList movedOrder = host.optionsVM()->property("deviceOrder").toList();
+    QVERIFY(movedOrder.size() >= 2);
+    QCOMPARE(movedOrder.at(0).toInt(), second);
+    QCOMPARE(movedOrder.at(1).toInt(), first);
     QVERIFY(
         host.window()->property("generatedHtml").toString().contains(QLatin1String("id=\"body\"")));
 
@@ -1237,7 +1243,7 @@ void TestReportWindow::generatedReportExportsPdf()
     // A landscape page in Letter size, chosen in the dialog's own controls.
     host.optionsVM()->setProperty("pdfPageOrientationIdx", 1);
     host.optionsVM()->setProperty("pdfPageSizeIdx", 1);
-    QSignalSpy printed(host.webView(), SIGNAL(pdfPrintingFinished(QString, bool)));
+    QSignalSpy printed(host.window(), SIGNAL(pdfExportFinished(QString, bool)));
     host.click(host.item("saveAsPDFButton"));
     QTRY_VERIFY(host.item("pdfOptionsWindow")->isVisible());
     QCOMPARE(host.item("orientationBox")->property("currentIndex").toInt(), 1);
@@ -1251,6 +1257,33 @@ void TestReportWindow::generatedReportExportsPdf()
     const QString text = pdfText(pdfFile);
     QVERIFY2(text.contains(customer), qPrintable(text.left(400)));
     QVERIFY(text.contains(order));
+    // The shown page holds only its rows; the print page printed all of them, the last one too.
+    host.runJavaScript(QStringLiteral("updateDataTable(1000000)"));
+    QTRY_VERIFY(host.runJavaScript(QStringLiteral("document.querySelector('#nav .current')"
+                                                  ".textContent"))
+                    .toString()
+                == QLatin1String("4"));
+    QTRY_VERIFY(!host.runJavaScript(QStringLiteral("(function () { const rows = "
+                                                   "document.querySelector('tbody."
+                                                   "dataValuesDisplay').rows; return "
+                                                   "rows[rows.length - 1].cells[0]"
+                                                   ".textContent; })()"))
+                     .toString()
+                     .isEmpty());
+    QString lastTime
+        = host.runJavaScript(QStringLiteral("(function () { const rows = "
+                                            "document.querySelector('tbody.dataValuesDisplay')"
+                                            ".rows; return rows[rows.length - 1].cells[0]"
+                                            ".textContent; })()"))
+              .toString();
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    lastTime.remove(space).remove(QChar(0xA0));
+    QString compactText = text;
+    compactText.remove(space).remove(QChar(0xA0));
+    QVERIFY2(lastTime.startsWith(QLatin1Char('+')), qPrintable(lastTime));
+    QVERIFY2(compactText.contains(lastTime), qPrintable(lastTime));
+    // The print page is gone once the file is written.
+    QTRY_VERIFY(!host.object("printView"));
     QProcess info;
     info.start(QStringLiteral("pdfinfo"), {pdfFile});
     QVERIFY(info.waitForFinished(30000));
@@ -1258,6 +1291,43 @@ void TestReportWindow::generatedReportExportsPdf()
     // Letter in landscape: 792 x 612 points.
     QVERIFY2(pageInfo.contains(QRegularExpression(QStringLiteral("Page size:\\s+792 x 612"))),
              qPrintable(pageInfo));
+}
+
+void TestReportWindow::cancelledPdfExportWritesNoFile()
+{
+    const QString report = generateReport({QStringLiteral("--channels"), QStringLiteral("2"),
+                                           QStringLiteral("--rows"), QStringLiteral("3000"),
+                                           QStringLiteral("--screenshots"), QStringLiteral("0")});
+    QVERIFY(!report.isEmpty());
+    QTemporaryDir folder;
+    WindowHost host;
+    QVERIFY(host.loadReport(report));
+    host.viewModel()->setProperty("pdfFolder", folderUrl(folder));
+    const QString pdfFile = host.viewModel()->property("pdfFileName").toString();
+    QVERIFY(!QFileInfo::exists(pdfFile));
+    QSignalSpy printed(host.window(), SIGNAL(pdfExportFinished(QString, bool)));
+
+    host.click(host.item("saveAsPDFButton"));
+    QTRY_VERIFY(host.item("pdfOptionsWindow")->isVisible());
+    host.click(host.item("saveButton"));
+    QTRY_VERIFY(host.item("cancelPdfButton") && host.item("cancelPdfButton")->isVisible());
+    host.click(host.item("cancelPdfButton"));
+    QTRY_VERIFY(!host.item("cancelPdfButton")->isVisible());
+    QVERIFY(!host.object("printView"));
+    QVERIFY(host.item("saveAsPDFButton")->isEnabled());
+    // The print conversion may still end after the cancel: its page is never printed.
+    const auto printPageBeingWritten = [&host] {
+        bool running = true;
+        QMetaObject::invokeMethod(host.viewModel(), "printPageBeingWritten",
+                                  Q_RETURN_ARG(bool, running));
+        return running;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!printPageBeingWritten(), 60000);
+    QCoreApplication::processEvents();
+    QCOMPARE(printed.count(), 0);
+    QVERIFY(!host.object("printView"));
+    QVERIFY(!QFileInfo::exists(pdfFile));
+    QTRY_VERIFY(!isShown(host.object("pdfMessage")));
 }
 
 void TestReportWindow::viewerShowsGeneratedReport()

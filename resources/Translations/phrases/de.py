@@ -283,6 +283,9 @@ TRANSLATIONS = {
     'Sorry it is taking so long, but please hang in there a little longer...': 'Entschuldigen Sie die lange Dauer, bitte warten Sie noch ein wenig...',
     'This report is taking a long time to be generated, please continue waiting...': 'Die Erstellung dieses Berichts dauert lange, bitte warten Sie weiter...',
     'The file<br><br><i>%1</i><br><br>could not be loaded.': 'Die Datei<br><br><i>%1</i><br><br>konnte nicht geladen werden.',
+    # PDF export from the print page
+    'The report has %1 rows, too many to print here; export the measured values as CSV.': 'Der Bericht hat %1 Zeilen, zu viele, um ihn hier zu drucken; exportieren Sie die Messwerte als CSV.',
+    'Cancel': 'Abbrechen',
 }
 
 CONTEXT_TRANSLATIONS = {}

@@ -283,6 +283,9 @@ TRANSLATIONS = {
     'Sorry it is taking so long, but please hang in there a little longer...': 'Disculpe la demora, espere un poco más...',
     'This report is taking a long time to be generated, please continue waiting...': 'La generación de este informe está tardando mucho, siga esperando...',
     'The file<br><br><i>%1</i><br><br>could not be loaded.': 'El archivo<br><br><i>%1</i><br><br>no se pudo cargar.',
+    # PDF export from the print page
+    'The report has %1 rows, too many to print here; export the measured values as CSV.': 'El informe tiene %1 filas, demasiadas para imprimirlo aquí; exporte los valores medidos como CSV.',
+    'Cancel': 'Cancelar',
 }
 
 CONTEXT_TRANSLATIONS = {}

@@ -286,6 +286,9 @@ TRANSLATIONS = {
     'Sorry it is taking so long, but please hang in there a little longer...': 'Désolé pour cette attente, encore un petit moment...',
     'This report is taking a long time to be generated, please continue waiting...': 'La génération de ce rapport prend beaucoup de temps, veuillez patienter encore...',
     'The file<br><br><i>%1</i><br><br>could not be loaded.': "Le fichier<br><br><i>%1</i><br><br>n'a pas pu être chargé.",
+    # PDF export from the print page
+    'The report has %1 rows, too many to print here; export the measured values as CSV.': 'Le rapport compte %1 lignes, trop pour l’imprimer ici ; exportez les valeurs mesurées au format CSV.',
+    'Cancel': 'Annuler',
 }
 
 CONTEXT_TRANSLATIONS = {}

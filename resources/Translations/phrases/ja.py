@@ -284,6 +284,9 @@ TRANSLATIONS = {
     'Sorry it is taking so long, but please hang in there a little longer...': 'お待たせして申し訳ありません。もう少しだけお待ちください...',
     'This report is taking a long time to be generated, please continue waiting...': 'このレポートの生成には時間がかかっています。引き続きお待ちください...',
     'The file<br><br><i>%1</i><br><br>could not be loaded.': 'ファイル<br><br><i>%1</i><br><br>を読み込めませんでした。',
+    # PDF export from the print page
+    'The report has %1 rows, too many to print here; export the measured values as CSV.': 'このレポートは %1 行あり、ここで印刷するには多すぎます。測定値を CSV としてエクスポートしてください。',
+    'Cancel': 'キャンセル',
 }
 
 CONTEXT_TRANSLATIONS = {}

@@ -286,6 +286,9 @@ TRANSLATIONS = {
     'Sorry it is taking so long, but please hang in there a little longer...': 'Przepraszamy, że to tak długo trwa, prosimy poczekać jeszcze chwilę...',
     'This report is taking a long time to be generated, please continue waiting...': 'Generowanie tego raportu trwa długo, prosimy czekać dalej...',
     'The file<br><br><i>%1</i><br><br>could not be loaded.': 'Pliku<br><br><i>%1</i><br><br>nie można wczytać.',
+    # PDF export from the print page
+    'The report has %1 rows, too many to print here; export the measured values as CSV.': 'Raport ma %1 wierszy, zbyt wiele, aby go tutaj wydrukować; wyeksportuj wartości pomiarowe do pliku CSV.',
+    'Cancel': 'Anuluj',
 }
 
 CONTEXT_TRANSLATIONS = {}

@@ -283,6 +283,9 @@ TRANSLATIONS = {
     'Sorry it is taking so long, but please hang in there a little longer...': 'Desculpe a demora, aguarde só mais um pouco...',
     'This report is taking a long time to be generated, please continue waiting...': 'A geração deste relatório está demorando muito, continue aguardando...',
     'The file<br><br><i>%1</i><br><br>could not be loaded.': 'O arquivo<br><br><i>%1</i><br><br>não pôde ser carregado.',
+    # PDF export from the print page
+    'The report has %1 rows, too many to print here; export the measured values as CSV.': 'O relatório tem %1 linhas, demasiadas para imprimir aqui; exporte os valores medidos como CSV.',
+    'Cancel': 'Cancelar',
 }
 
 CONTEXT_TRANSLATIONS = {}

@@ -284,6 +284,9 @@ TRANSLATIONS = {
     'Sorry it is taking so long, but please hang in there a little longer...': 'Извините за долгое ожидание, подождите ещё немного...',
     'This report is taking a long time to be generated, please continue waiting...': 'Формирование этого отчёта занимает много времени, пожалуйста, подождите...',
     'The file<br><br><i>%1</i><br><br>could not be loaded.': 'Файл<br><br><i>%1</i><br><br>не удалось загрузить.',
+    # PDF export from the print page
+    'The report has %1 rows, too many to print here; export the measured values as CSV.': 'В отчёте %1 строк — слишком много, чтобы напечатать его здесь; экспортируйте измеренные значения в CSV.',
+    'Cancel': 'Отмена',
 }
 
 CONTEXT_TRANSLATIONS = {}

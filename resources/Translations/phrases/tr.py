@@ -283,6 +283,9 @@ TRANSLATIONS = {
     'Sorry it is taking so long, but please hang in there a little longer...': 'Uzun sürdüğü için özür dileriz, lütfen biraz daha bekleyin...',
     'This report is taking a long time to be generated, please continue waiting...': 'Bu raporun oluşturulması uzun sürüyor, lütfen beklemeye devam edin...',
     'The file<br><br><i>%1</i><br><br>could not be loaded.': 'Dosya<br><br><i>%1</i><br><br>yüklenemedi.',
+    # PDF export from the print page
+    'The report has %1 rows, too many to print here; export the measured values as CSV.': 'Raporda %1 satır var, burada yazdırmak için çok fazla; ölçülen değerleri CSV olarak dışa aktarın.',
+    'Cancel': 'İptal',
 }
 
 CONTEXT_TRANSLATIONS = {}

@@ -284,6 +284,9 @@ TRANSLATIONS = {
     'Sorry it is taking so long, but please hang in there a little longer...': '抱歉耗时较长，请再稍等片刻...',
     'This report is taking a long time to be generated, please continue waiting...': '此报告生成需要较长时间，请继续等待...',
     'The file<br><br><i>%1</i><br><br>could not be loaded.': '文件<br><br><i>%1</i><br><br>无法加载。',
+    # PDF export from the print page
+    'The report has %1 rows, too many to print here; export the measured values as CSV.': '该报告有 %1 行，太多，无法在此打印；请将测量值导出为 CSV。',
+    'Cancel': '取消',
 }
 
 CONTEXT_TRANSLATIONS = {}

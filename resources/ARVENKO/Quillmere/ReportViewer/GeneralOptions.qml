@@ -182,12 +182,26 @@ Item {
     // A device row was dropped at its current visual index: move the device's columns there.
     function dropDeviceRow(deviceId, visualIndex) {
         runPageOperation("moveDeviceTo(%1, %2)".arg(Number(deviceId)).arg(Number(visualIndex)));
+        if (vm)
+            vm.deviceOrder = shownDeviceOrder();
+    }
+
+    // The channel ids in the order of the rows, which the print page follows too.
+    function shownDeviceOrder() {
+        var order = [];
+        for (var i = 0; i < delegateModel.items.count; ++i) {
+            var entry = delegateModel.items.get(i).model.modelData;
+            if (entry && entry.deviceId !== undefined)
+                order.push(Number(entry.deviceId));
+        }
+        return order;
     }
 
     function resetPerChannelSettings() {
         if (!vm)
             return;
         vm.perChannelSettings = {};
+        vm.deviceOrder = [];
         var devices = vm.devices;
         for (var i = 0; i < devices.length; ++i)
             runPageOperation("moveDeviceTo(%1, %2)".arg(Number(devices[i].deviceId)).arg(i));

@@ -20,6 +20,9 @@ ARVENKOThemedWindow {
     property alias loadFileDlg: loadReportFileDlg
     property alias generatedHtml: webView.generatedHtml
 
+    // A PDF export has ended: the file written, or not (failed, refused).
+    signal pdfExportFinished(string filePath, bool success)
+
     // Loads the report at the URL file; a file that cannot be loaded is named in a dialog.
     function loadFile(file) {
         if (!viewModel)
@@ -97,13 +100,62 @@ ARVENKOThemedWindow {
         question.open();
     }
 
+    // The PDF is printed from a print page of its own (the shown page holds only the shown rows),
+    // loaded in an offscreen view of its own profile that goes after printing.
     function exportPdf() {
+        pdfOptionsWindow.close();
+        pdfMessage.failure = "";
+        if (!viewModel.printFits()) {
+            pdfMessage.failure = fillTemplate(
+                        qsTr("The report has %1 rows, too many to print here; export the measured values as CSV."),
+                        [viewModel.measuredRowCount()]);
+            finishPdfExport(false);
+            return;
+        }
         pdfMessage.success = true;
         pdfMessage.file = viewModel.pdfFileName;
         pdfMessage.showing = true;
-        webView.printToPdf(viewModel.pdfFileName, viewModel.optionsVM.pdfPageSize,
-                           viewModel.optionsVM.pdfPageOrientation);
-        pdfOptionsWindow.close();
+        pdfMessage.printing = true;
+        viewModel.installSchemeHandler(printProfile);
+        if (!viewModel.startPrintPage())
+            finishPdfExport(false);
+    }
+
+    function printPageLoaded(view) {
+        view.runJavaScript("applyOptions(%1)".arg(viewModel.optionsVM.options), function () {
+            webView.runJavaScript("shownDiagrams()", function (diagrams) {
+                view.runJavaScript("takeDiagrams(%1)".arg(JSON.stringify(diagrams || [])),
+                                   function () {
+                                       view.printToPdf(viewModel.pdfFileName,
+                                                       viewModel.optionsVM.pdfPageSize,
+                                                       viewModel.optionsVM.pdfPageOrientation);
+                                   });
+            });
+        });
+    }
+
+    function finishPdfExport(success) {
+        printLoader.active = false;
+        if (viewModel)
+            viewModel.endPrintPage(false);
+        pdfMessage.printing = false;
+        saveAsPDFButton.enabled = Qt.binding(root.pdfExportPossible);
+        pdfMessage.success = success;
+        pdfMessage.showing = true;
+        pdfMsgTimer.restart();
+        pdfExportFinished(viewModel ? viewModel.pdfFileName : "", success);
+        if (success && viewModel)
+            Qt.openUrlExternally(viewModel.pdfFileUrl);
+    }
+
+    // Ends the print page at once (its render process with it) and removes the unfinished file.
+    function cancelPdfExport() {
+        printLoader.active = false;
+        if (viewModel)
+            viewModel.endPrintPage(true);
+        pdfMessage.printing = false;
+        pdfMessage.showing = false;
+        saveAsPDFButton.enabled = Qt.binding(root.pdfExportPossible);
     }
 
     function exportCsv() {
@@ -505,6 +557,27 @@ ARVENKOThemedWindow {
         value: root.viewModel ? root.viewModel.imgFolder : ""
     }
 
+    // The print page's own profile, off the record: its render process ends with the page.
+    WebEngineProfile {
+        id: printProfile
+        offTheRecord: true
+    }
+
+    Connections {
+        target: root.viewModel
+        ignoreUnknownSignals: true
+        function onPrintPageReady(url) {
+            if (!pdfMessage.printing)
+                return;
+            printLoader.url = url;
+            printLoader.active = true;
+        }
+        function onPrintPageFailed() {
+            if (pdfMessage.printing)
+                root.finishPdfExport(false);
+        }
+    }
+
     Timer {
         id: pdfMsgTimer
         objectName: "pdfMsgTimer"
@@ -643,6 +716,9 @@ ARVENKOThemedWindow {
                     // The file being or last exported.
                     property string file: ""
                     readonly property bool done: pdfMsgTimer.running || !success
+                    property bool printing: false
+                    // Why the export failed, when known.
+                    property string failure: ""
 
                     Layout.fillWidth: true
                     Layout.preferredHeight: visible ? implicitHeight : 0
@@ -666,9 +742,18 @@ ARVENKOThemedWindow {
                     }
                     text: (done
                            ? (success ? qsTr("Report was successfully exported to PDF.")
-                                      : qsTr("PDF export failed!"))
+                                      : failure !== "" ? failure : qsTr("PDF export failed!"))
                            : (showing ? qsTr("Report is being exported to PDF, please wait...") : ""))
                           + TranslationManager.enableRetranslation
+                }
+                ARVENKOThemedButton {
+                    objectName: "cancelPdfButton"
+                    Layout.alignment: Qt.AlignRight
+                    Layout.margins: 0.25 * FontHelper.stdSize
+                    visible: pdfMessage.printing
+                    theme: root.theme
+                    text: qsTr("Cancel") + TranslationManager.enableRetranslation
+                    onClicked: root.cancelPdfExport()
                 }
                 InfoMessage {
                     id: csvMessage
@@ -810,12 +895,40 @@ ARVENKOThemedWindow {
                                              [terminationStatus, exitCode]));
                         }
                         onContextMenuRequested: request.accepted = true
-                        onPdfPrintingFinished: {
-                            saveAsPDFButton.enabled = Qt.binding(root.pdfExportPossible);
-                            pdfMessage.success = success;
-                            pdfMsgTimer.restart();
-                            if (success && root.viewModel)
-                                Qt.openUrlExternally(root.viewModel.pdfFileUrl);
+                    }
+
+                    // The print page: present while a PDF is made, never seen (it sits under
+                    // the report, transparent) and given no input.
+                    Loader {
+                        id: printLoader
+                        objectName: "printLoader"
+
+                        property url url
+
+                        Layout.preferredWidth: 0
+                        Layout.fillHeight: true
+                        active: false
+                        sourceComponent: WebEngineView {
+                            objectName: "printView"
+                            width: webView.width
+                            height: webView.height
+                            opacity: 0
+                            enabled: false
+                            profile: printProfile
+                            url: printLoader.url
+                            onLoadingChanged: {
+                                if (loadRequest.status === WebEngineView.LoadSucceededStatus)
+                                    root.printPageLoaded(this);
+                                else if (loadRequest.status === WebEngineView.LoadFailedStatus)
+                                    root.finishPdfExport(false);
+                            }
+                            onPdfPrintingFinished: root.finishPdfExport(success)
+                            onRenderProcessTerminated: {
+                                console.warn(lcUi, root.fillTemplate(
+                                                 "print page: render process terminated: status %1 exit code %2",
+                                                 [terminationStatus, exitCode]));
+                                root.finishPdfExport(false);
+                            }
                         }
                     }
 

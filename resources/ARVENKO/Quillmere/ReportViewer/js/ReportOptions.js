@@ -484,11 +484,57 @@ function separateScreenshotTitlesFromImages() {
     }
 }
 
+// Rows of the measured values per printed table. The web engine's memory for printing one
+// table grows far faster than its rows; tables of this many rows print in bounded memory.
+function printBlockRows() {
+    return 200;
+}
+
+// While the page prints, the printed rows of the measured values after the first block go into
+// tables of their own after the measured values table, each with a copy of its column groups
+// and header (repeated on every printed page); afterwards they return.
+function splitPrintedRows() {
+    const table = document.getElementById("data");
+    const print = printBody();
+    if (!table || !print || print.rows.length <= printBlockRows())
+        return;
+    const rows = Array.from(print.rows);
+    const columns = table.querySelector("colgroup");
+    let previous = table;
+    for (let start = printBlockRows(); start < rows.length; start += printBlockRows()) {
+        const block = document.createElement("table");
+        block.className = "printBlock";
+        block.style.display = table.style.display;
+        if (columns)
+            block.appendChild(columns.cloneNode(true));
+        if (table.tHead)
+            block.appendChild(table.tHead.cloneNode(true));
+        const body = document.createElement("tbody");
+        body.className = "dataValuesPrint";
+        for (const row of rows.slice(start, start + printBlockRows()))
+            body.appendChild(row);
+        block.appendChild(body);
+        previous.parentNode.insertBefore(block, previous.nextSibling);
+        previous = block;
+    }
+}
+
+function joinPrintedRows() {
+    const print = printBody();
+    for (const block of Array.from(document.querySelectorAll("table.printBlock"))) {
+        const body = block.querySelector("tbody.dataValuesPrint");
+        for (const row of body ? Array.from(body.rows) : [])
+            print.appendChild(row);
+        block.parentNode.removeChild(block);
+    }
+}
+
 // The printed diagrams are narrower than on the screen and get larger labels (class
 // "printLayout" of the root element in the style sheet); the labels are fitted again for them
 // before printing and for the screen afterwards.
 function prepareForPrinting() {
     flushPrintLayouts();
+    splitPrintedRows();
     joinScreenshotTitlesWithImages();
     document.documentElement.classList.add("printLayout");
     adjustDiagramLabels();
@@ -498,6 +544,7 @@ function restoreAfterPrinting() {
     document.documentElement.classList.remove("printLayout");
     adjustDiagramLabels();
     separateScreenshotTitlesFromImages();
+    joinPrintedRows();
 }
 
 function installPrintLayout() {
@@ -530,6 +577,7 @@ function applyOptions(options) {
     adjustDiagramLabels();
 
     applyTableOrder(options.order);
+    applyDeviceOrder(options.deviceOrder);
 
     // The first page may have been built before any options arrived (the page requests it on
     // load): build the shown page again so its texts, decimal point and quantities follow.
@@ -553,8 +601,29 @@ function sameDevice(attribute, dev) {
     return a !== "" && b !== "" && Number(a) === Number(b);
 }
 
-// Moves the cells of device `dev` in every row to position `pos` among the other devices.
+// Moves the cells of device `dev` in every row to position `pos` among the other devices and
+// returns the page's markup.
 function moveDeviceTo(dev, pos) {
+    moveDeviceColumns(dev, pos);
+    flushPrintLayouts();
+    return document.documentElement.outerHTML;
+}
+
+// Puts the devices into the order of `order` (device ids; devices it does not name keep their
+// places after those it names). Only devices out of place are moved.
+function applyDeviceOrder(order) {
+    if (!Array.isArray(order) || order.length === 0 || !document.getElementById("data"))
+        return;
+    const present = headerDeviceOrder();
+    const wanted = order.map(String).filter((id, i, all) => present.includes(id)
+                                                            && all.indexOf(id) === i);
+    wanted.forEach((id, position) => {
+        if (headerDeviceOrder()[position] !== id)
+            moveDeviceColumns(id, position);
+    });
+}
+
+function moveDeviceColumns(dev, pos) {
     let target = Math.trunc(Number(pos));
     if (!(target >= 0))
         target = 0;
@@ -597,8 +666,6 @@ function moveDeviceTo(dev, pos) {
             }
         }
     }
-    flushPrintLayouts();
-    return document.documentElement.outerHTML;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -740,6 +807,22 @@ function replaceDiagram(kindClass, svgText, devId) {
     adjustDiagramLabels();
 }
 
+// The diagrams of the page as [kind class, device id, markup]: the window's page hands the
+// diagrams it shows (per-channel quantities applied) to its print page.
+function shownDiagrams() {
+    const found = [];
+    for (const kind of ["timeDia", "qvDia"]) {
+        for (const svg of document.querySelectorAll("svg." + kind))
+            found.push([kind, svg.getAttribute("deviceId"), svg.outerHTML]);
+    }
+    return found;
+}
+
+function takeDiagrams(diagrams) {
+    for (const [kind, devId, svgText] of Array.isArray(diagrams) ? diagrams : [])
+        replaceDiagram(kind, svgText, devId);
+}
+
 function updateTimeDiagram(svg, devId) {
     replaceDiagram("timeDia", svg, devId);
 }
@@ -777,47 +860,46 @@ function updateDataTable(startRow, fromPageEdit) {
         return;
     window.currentStartRow = Number(startRow);
     setBusy(true);
-    window.requestAnimationFrame(() => {
-        if (!window.worker) {
-            setBusy(false); // a report without measured values has no worker
-            return;
-        }
-        const options = window.lastOptions || {};
-        window.worker.postMessage({
-            startRow: Number(startRow),
-            prevStr: textOption(options, "previousString", "Previous"),
-            nextStr: textOption(options, "nextString", "Next"),
-            showingStr: textOption(options, "showingString", "Showing %1 to %2 of %3 entries."),
-            goToPage: textOption(options, "goToPage", "Go to page..."),
-            decimalPoint: textOption(options, "decimalPoint", "."),
-            perChannelSettings: options.perChannelSettings || {},
-            fromPageEdit: fromPageEdit === true,
-        });
+    // Asked at once: the worker builds the page while this thread paints the busy state.
+    if (!window.worker) {
+        // A report without measured values has no worker; its page may still be loading.
+        window.requestAnimationFrame(() => setBusy(false));
+        return;
+    }
+    const options = window.lastOptions || {};
+    window.worker.postMessage({
+        startRow: Number(startRow),
+        prevStr: textOption(options, "previousString", "Previous"),
+        nextStr: textOption(options, "nextString", "Next"),
+        showingStr: textOption(options, "showingString", "Showing %1 to %2 of %3 entries."),
+        goToPage: textOption(options, "goToPage", "Go to page..."),
+        decimalPoint: textOption(options, "decimalPoint", "."),
+        perChannelSettings: options.perChannelSettings || {},
+        deviceOrder: headerDeviceOrder(),
+        fromPageEdit: fromPageEdit === true,
     });
 }
 
-// Applies a page built by the worker.
+// Applies a page built by the worker at once; the busy state ends with the next frame.
 function finishDataTableUpdate(content) {
+    const display = displayBody();
+    if (display)
+        display.innerHTML = content.tableContent;
+    const options = window.lastOptions;
+    if (options) {
+        redistributeTableWidth(updateNum(options.showQIec, options.showV, options.showRIV,
+                                         options.perChannelSettings));
+    }
+    const nav = document.getElementById("nav");
+    if (nav)
+        nav.innerHTML = content.navContent;
+    const goTo = document.getElementById("goToPage");
+    if (goTo && goTo.getAttribute("autofocus") === "autofocus")
+        goTo.focus();
     window.requestAnimationFrame(() => {
-        const display = displayBody();
-        if (display)
-            display.innerHTML = content.tableContent;
-        const options = window.lastOptions;
-        if (options) {
-            redistributeTableWidth(updateNum(options.showQIec, options.showV, options.showRIV,
-                                             options.perChannelSettings));
-        }
-        const nav = document.getElementById("nav");
-        if (nav)
-            nav.innerHTML = content.navContent;
-        const goTo = document.getElementById("goToPage");
-        if (goTo && goTo.getAttribute("autofocus") === "autofocus")
-            goTo.focus();
-        window.requestAnimationFrame(() => {
-            setBusy(false);
-            if (window.resizer)
-                window.resizer();
-        });
+        setBusy(false);
+        if (window.resizer)
+            window.resizer();
     });
 }
 
@@ -893,11 +975,31 @@ function valueColumns() {
     ];
 }
 
+// The device ids in the order of the measured values' header, which moveDeviceTo changes.
+function headerDeviceOrder() {
+    const order = [];
+    for (const cell of document.querySelectorAll("#data th.dataHeader[deviceId]")) {
+        const id = cell.getAttribute("deviceId");
+        if (!order.includes(id))
+            order.push(id);
+    }
+    return order;
+}
+
+// The devices of `info` in the order `order` gives (ids as texts), the others after them by
+// ascending id. Object.keys() is no order: it lists "1" and "5" before "-1".
+function orderedDevices(info, order) {
+    const ids = Object.keys(info);
+    const listed = Array.isArray(order) ? order.map(String).filter(id => ids.includes(id)) : [];
+    const rest = ids.filter(id => !listed.includes(id)).sort((a, b) => Number(a) - Number(b));
+    return listed.filter((id, i) => listed.indexOf(id) === i).concat(rest);
+}
+
 function makeRows(opt, rows, info, startRow, endRow) {
     const settings = opt.perChannelSettings || {};
     const decimalPoint = opt.decimalPoint;
     const columns = valueColumns();
-    const devices = Object.keys(info);
+    const devices = orderedDevices(info, opt.deviceOrder);
     const parts = [];
 
     for (let r = startRow; r < endRow; ++r) {
@@ -933,17 +1035,45 @@ function makeRows(opt, rows, info, startRow, endRow) {
     return parts.join("");
 }
 
-// Runs in the worker: the rows of one page and the pager, as markup.
+// Runs in the worker of the live page: asks the "report" scheme for the records of the page
+// from `startRow` on. Returns {total, start, rows}, or null when the records cannot be had (the
+// page belongs to a report that is no longer loaded). A synchronous request is what a worker
+// may do; the window's thread never waits.
+function fetchRecords(url, startRow, count) {
+    try {
+        const request = new XMLHttpRequest();
+        request.open("GET", url + "?start=" + Math.trunc(startRow) + "&count=" + count, false);
+        request.send();
+        if (request.status !== 200 && request.status !== 0)
+            return null;
+        const page = JSON.parse(request.responseText);
+        return page && Array.isArray(page.rows) ? page : null;
+    } catch (error) {
+        console.warn("measured values not available: " + error);
+        return null;
+    }
+}
+
+// Runs in the worker: the rows of one page and the pager, as markup. The complete page has every
+// record in self.dataTable; the live page fetches the page's records from self.recordsUrl.
 function makeDataTable(opt) {
-    const rows = self.dataTable || [];
     const info = self.deviceInfo || {};
     const pageSize = rowsPerPage();
-    const n = rows.length;
-
-    const lastPage = Math.floor((n - 1) / pageSize) + 1;
     let requested = Number(opt.startRow);
     if (isNaN(requested))
         requested = 0;
+
+    let rows = self.dataTable || [];
+    let n = rows.length;
+    let offset = 0;
+    if (self.recordsUrl) {
+        const page = fetchRecords(self.recordsUrl, Math.max(0, requested), pageSize);
+        rows = page ? page.rows : [];
+        n = page ? Number(page.total) : 0;
+        offset = page ? Number(page.start) : 0;
+    }
+
+    const lastPage = Math.floor((n - 1) / pageSize) + 1;
     const startRow = Math.max(0, Math.min(requested, Math.max(0, (lastPage - 1) * pageSize)));
     const currentPage = Math.floor(startRow / pageSize) + 1;
 
@@ -958,7 +1088,8 @@ function makeDataTable(opt) {
     }, opt);
 
     return {
-        tableContent: makeRows(options, rows, info, startRow, Math.min(startRow + pageSize, n)),
+        tableContent: makeRows(options, rows, info, startRow - offset,
+                               Math.min(startRow + pageSize, n) - offset),
         navContent: n > pageSize ? makePager(options, n, startRow, currentPage, lastPage) : "",
     };
 }
