@@ -559,7 +559,7 @@ void TestReportWindow::typedExportFolderIsResolved()
     QTRY_COMPARE(textOf(edit), QDir::toNativeSeparators(folder));
 
     // The missing folder is made after asking, and the export lands in it.
-    QSignalSpy printed(host.webView(), SIGNAL(pdfPrintingFinished(QString, bool)));
+    QSignalSpy printed(host.window(), SIGNAL(pdfExportFinished(QString, bool)));
     host.click(host.item("saveButton"));
     QQuickItem *question = host.item("folderMissingQuestion");
     QTRY_VERIFY(question->isVisible());
