@@ -11,6 +11,7 @@
 #include "convertersession.h"
 #include "pageprinter.h"
 
+#include "optionsdocument.h"
 #include "reportoptionsviewmodel.h"
 #include "threadpipedevice.h"
 
@@ -206,6 +207,8 @@ QString printJobFrom(const QCommandLineParser &parser, PrintJob *job)
         QString problem = readOptionsFile(parser.value(optionsName), &overrides);
         if (problem.isEmpty())
             problem = mergeOptions(&document, overrides, QString());
+        if (problem.isEmpty())
+            problem = OptionsDocument::problemWithTexts(document);
         if (!problem.isEmpty())
             return problem;
         // The command line's font size wins over the file's.
