@@ -285,4 +285,10 @@ TRANSLATIONS = {
     'The file<br><br><i>%1</i><br><br>could not be loaded.': 'Die Datei<br><br><i>%1</i><br><br>konnte nicht geladen werden.',
 }
 
+# The reader's capped problem list.
+TRANSLATIONS.update({
+    '%1 more problems were found and are not listed.<br/>':
+        '%1 weitere Probleme wurden gefunden und sind nicht aufgeführt.<br/>',
+})
+
 CONTEXT_TRANSLATIONS = {}

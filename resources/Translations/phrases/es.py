@@ -285,4 +285,10 @@ TRANSLATIONS = {
     'The file<br><br><i>%1</i><br><br>could not be loaded.': 'El archivo<br><br><i>%1</i><br><br>no se pudo cargar.',
 }
 
+# The reader's capped problem list.
+TRANSLATIONS.update({
+    '%1 more problems were found and are not listed.<br/>':
+        'Se encontraron %1 problemas más que no se enumeran.<br/>',
+})
+
 CONTEXT_TRANSLATIONS = {}

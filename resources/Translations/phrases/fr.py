@@ -288,4 +288,10 @@ TRANSLATIONS = {
     'The file<br><br><i>%1</i><br><br>could not be loaded.': "Le fichier<br><br><i>%1</i><br><br>n'a pas pu être chargé.",
 }
 
+# The reader's capped problem list.
+TRANSLATIONS.update({
+    '%1 more problems were found and are not listed.<br/>':
+        '%1 autres problèmes ont été trouvés et ne sont pas listés.<br/>',
+})
+
 CONTEXT_TRANSLATIONS = {}

@@ -286,4 +286,10 @@ TRANSLATIONS = {
     'The file<br><br><i>%1</i><br><br>could not be loaded.': 'ファイル<br><br><i>%1</i><br><br>を読み込めませんでした。',
 }
 
+# The reader's capped problem list.
+TRANSLATIONS.update({
+    '%1 more problems were found and are not listed.<br/>':
+        'ほかに %1 件の問題が見つかりましたが、一覧には含めていません。<br/>',
+})
+
 CONTEXT_TRANSLATIONS = {}

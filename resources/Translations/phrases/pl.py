@@ -288,4 +288,10 @@ TRANSLATIONS = {
     'The file<br><br><i>%1</i><br><br>could not be loaded.': 'Pliku<br><br><i>%1</i><br><br>nie można wczytać.',
 }
 
+# The reader's capped problem list.
+TRANSLATIONS.update({
+    '%1 more problems were found and are not listed.<br/>':
+        'Znaleziono jeszcze %1 problemów, których nie wymieniono.<br/>',
+})
+
 CONTEXT_TRANSLATIONS = {}

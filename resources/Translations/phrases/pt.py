@@ -285,4 +285,10 @@ TRANSLATIONS = {
     'The file<br><br><i>%1</i><br><br>could not be loaded.': 'O arquivo<br><br><i>%1</i><br><br>não pôde ser carregado.',
 }
 
+# The reader's capped problem list.
+TRANSLATIONS.update({
+    '%1 more problems were found and are not listed.<br/>':
+        'Foram encontrados mais %1 problemas que não são listados.<br/>',
+})
+
 CONTEXT_TRANSLATIONS = {}

@@ -286,4 +286,10 @@ TRANSLATIONS = {
     'The file<br><br><i>%1</i><br><br>could not be loaded.': 'Файл<br><br><i>%1</i><br><br>не удалось загрузить.',
 }
 
+# The reader's capped problem list.
+TRANSLATIONS.update({
+    '%1 more problems were found and are not listed.<br/>':
+        'Найдено ещё %1 проблем, они не перечислены.<br/>',
+})
+
 CONTEXT_TRANSLATIONS = {}

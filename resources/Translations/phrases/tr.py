@@ -285,4 +285,10 @@ TRANSLATIONS = {
     'The file<br><br><i>%1</i><br><br>could not be loaded.': 'Dosya<br><br><i>%1</i><br><br>yüklenemedi.',
 }
 
+# The reader's capped problem list.
+TRANSLATIONS.update({
+    '%1 more problems were found and are not listed.<br/>':
+        '%1 sorun daha bulundu ve listelenmedi.<br/>',
+})
+
 CONTEXT_TRANSLATIONS = {}

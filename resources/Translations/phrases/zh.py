@@ -286,4 +286,10 @@ TRANSLATIONS = {
     'The file<br><br><i>%1</i><br><br>could not be loaded.': '文件<br><br><i>%1</i><br><br>无法加载。',
 }
 
+# The reader's capped problem list.
+TRANSLATIONS.update({
+    '%1 more problems were found and are not listed.<br/>':
+        '另外发现 %1 个问题，未列出。<br/>',
+})
+
 CONTEXT_TRANSLATIONS = {}
