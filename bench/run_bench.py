@@ -275,8 +275,40 @@ def target(name, value, limit, aim=None, below=False):
     return {"target": name, "value": value, "limit": limit, "aim": aim, "status": status}
 
 
-def build_table(files, pages):
+def measure_problem_flood(tools, folder, reps):
+    """A 26 MB report of 2 million misplaced <customInfo/> elements: the problem list is capped,
+    so memory and the page stay small."""
+    report = os.path.join(folder, "problem-flood.kvxml")
+    with open(report, "w") as f:
+        f.write("<report><testInfo><operator>A</operator></testInfo>")
+        f.write("<customInfo/>" * 2000000)
+        f.write("</report>")
+    page = os.path.join(folder, "problem-flood.html")
+    times, peaks = [], []
+    for _ in range(reps):
+        seconds, rss, code = run_with_peak([tools.path("quillmere-report"), "html", report,
+                                            "-o", page])
+        times.append(seconds)
+        peaks.append(rss)
+    figures = {"report_bytes": os.path.getsize(report), "html_s": median(times),
+               "html_peak_rss_kb": median(peaks),
+               "page_bytes": os.path.getsize(page) if os.path.exists(page) else None}
+    os.remove(report)
+    if os.path.exists(page):
+        os.remove(page)
+    return figures
+
+
+def build_table(files, pages, flood=None):
     rows = []
+    if flood:
+        rows += [
+            ("problem flood (2M misplaced elements) html conversion", fmt(flood["html_s"], "s", 3)),
+            ("problem flood peak RSS",
+             fmt(flood["html_peak_rss_kb"] / 1024 if flood["html_peak_rss_kb"] else None, "MiB", 1)),
+            ("problem flood page size",
+             fmt(flood["page_bytes"] / 1024 if flood["page_bytes"] else None, "KiB", 1)),
+        ]
     for label, f in files.items():
         rows += [
             ("%s report size" % label, fmt(f["report_bytes"] / MB, "MB", 1)),
@@ -420,6 +452,10 @@ def main():
             log("measuring the %s MB report" % size)
             files["%s MB" % size] = measure_file(tools, folder, report, args.reps)
             os.remove(report)
+        flood = None
+        if not args.no_files:
+            log("measuring the problem flood")
+            flood = measure_problem_flood(tools, folder, args.reps)
         pages = {}
         if not args.no_page:
             for rows in PAGE_ROWS:
@@ -432,7 +468,7 @@ def main():
     finally:
         shutil.rmtree(folder, ignore_errors=True)
 
-    rows = build_table(files, pages)
+    rows = build_table(files, pages, flood)
     targets = evaluate(files, pages)
     print_table(rows, targets)
 
@@ -443,6 +479,7 @@ def main():
         "repetitions": args.reps,
         "page_repetitions": args.page_reps,
         "files": files,
+        "problem_flood": flood,
         "pages": {str(k): v for k, v in pages.items()},
         "table": [{"measurement": n, "median": v} for n, v in rows],
         "targets": targets,

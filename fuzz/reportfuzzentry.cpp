@@ -9,11 +9,16 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
 #include <QLocale>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -118,6 +123,40 @@ void removeImages(const QString &imageFolder)
         images.remove(name);
 }
 
+/// The options part of an input: after a line "--options--", a JSON object whose texts and
+/// flags become the CSV export's options, as an options file would give them.
+struct ExportOptions
+{
+    bool quote = false;
+    bool includeSettings = false;
+    QString separator;
+    QString decimalPoint;
+};
+
+const QByteArray optionsSeparator("\n--options--\n");
+
+ExportOptions exportOptions(const QByteArray &optionsPart, std::size_t size)
+{
+    ExportOptions options;
+    options.quote = size % 2 == 0;
+    options.includeSettings = size % 3 != 0;
+    options.separator = options.quote ? QStringLiteral(";") : QStringLiteral(",");
+    options.decimalPoint = options.quote ? QStringLiteral(",") : QStringLiteral(".");
+    const QJsonObject json = QJsonDocument::fromJson(optionsPart).object();
+    const auto text = [&json](const char *key, QString *target) {
+        const QJsonValue value = json.value(QLatin1String(key));
+        if (value.isString() && !value.toString().isEmpty())
+            *target = value.toString();
+    };
+    text("separator", &options.separator);
+    text("decimalPoint", &options.decimalPoint);
+    if (json.value(QLatin1String("quote")).isBool())
+        options.quote = json.value(QLatin1String("quote")).toBool();
+    if (json.value(QLatin1String("includeSettings")).isBool())
+        options.includeSettings = json.value(QLatin1String("includeSettings")).toBool();
+    return options;
+}
+
 struct Counts
 {
     int processing = 0;
@@ -158,14 +197,26 @@ int runOneInput(const std::uint8_t *data, std::size_t size)
     const QString csvPath = work.filePath(QStringLiteral("out.csv"));
     const QString imageFolder
         = QFileInfo(work.filePath(QStringLiteral("images"))).absoluteFilePath();
+    const QByteArray input = QByteArray::fromRawData(reinterpret_cast<const char *>(data),
+                                                     int(qMin<std::size_t>(size, INT_MAX)));
+    const int split = input.indexOf(optionsSeparator);
+    const QByteArray reportPart = split < 0 ? input : input.left(split);
+    const QByteArray optionsPart
+        = split < 0 ? QByteArray() : input.mid(split + optionsSeparator.size());
     {
         QFile report(reportPath);
         if (!report.open(QIODevice::WriteOnly | QIODevice::Truncate))
             fail("cannot write the input file");
-        report.write(reinterpret_cast<const char *>(data), qint64(size));
+        report.write(reportPart);
     }
+    QFile::remove(csvPath);
 
     ReportConverter::Handler handler;
+    // Now and then the conversion is aborted before it starts: it must answer once, false, and
+    // leave nothing for the exports.
+    const bool aborted = size % 7 == 3;
+    if (aborted)
+        handler.abortThrough(1);
     Counts counts;
     QObject::connect(&handler, &ReportConverter::Handler::processingComplete,
                      [&counts](bool) { ++counts.processing; });
@@ -186,20 +237,35 @@ int runOneInput(const std::uint8_t *data, std::size_t size)
 
     QBuffer page;
     page.open(QIODevice::WriteOnly);
+    bool processed = true;
+    QObject::connect(&handler, &ReportConverter::Handler::processingComplete,
+                     [&processed](bool ok) { processed = ok; });
     handler.onProcessRequest(reportPath, &page);
     if (counts.processing != 1)
         fail("processingComplete not sent exactly once");
-    if (page.data().isEmpty())
-        fail("empty page");
-    checkPage(page.data());
+    if (aborted) {
+        if (processed || !handler.devices().empty() || !handler.screenshots().empty())
+            fail("an aborted conversion kept its report");
+    } else {
+        if (page.data().isEmpty())
+            fail("empty page");
+        checkPage(page.data());
+    }
 
-    // Vary the export options with the input so that every branch gets its share.
-    const bool quote = size % 2 == 0;
-    const bool includeSettings = size % 3 != 0;
-    handler.onSaveToCsv(csvPath, quote, quote ? QStringLiteral(";") : QStringLiteral(","),
-                        quote ? QStringLiteral(",") : QStringLiteral("."), includeSettings);
+    // Vary the export options with the input (or its options part) so that every branch gets
+    // its share.
+    const ExportOptions options = exportOptions(optionsPart, size);
+    bool csvWritten = false;
+    QObject::connect(&handler, &ReportConverter::Handler::csvExportComplete,
+                     [&csvWritten](bool ok) { csvWritten = ok; });
+    handler.onSaveToCsv(csvPath, options.quote, options.separator, options.decimalPoint,
+                        options.includeSettings);
     if (counts.csv != 1)
         fail("csvExportComplete not sent exactly once");
+    if (csvWritten != QFileInfo::exists(csvPath))
+        fail("the CSV result does not match the file");
+    if (aborted && csvWritten)
+        fail("an aborted conversion was exported");
 
     // The base name comes from the report file's name in the product; a hostile one is tried
     // too, with path parts that must not leave the folder.

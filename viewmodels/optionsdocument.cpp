@@ -10,10 +10,14 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QJsonValue>
 #include <QLocale>
 #include <QUrl>
 #include <QVariantMap>
 
+#include <QRegularExpression>
+
+#include <algorithm>
 #include <cmath>
 
 namespace OptionsDocument {
@@ -168,6 +172,32 @@ QString build(const ReportOptionsViewModel &options)
 
     return QString::fromUtf8(
         QJsonDocument(QJsonObject::fromVariantMap(document)).toJson(QJsonDocument::Compact));
+}
+
+QString problemWithTexts(const QJsonObject &document)
+{
+    const QString decimalPoint = document.value(QLatin1String("decimalPoint")).toString();
+    const bool markup = decimalPoint.contains(QRegularExpression(QStringLiteral("[<>&\"']")));
+    if (decimalPoint.size() != 1 || !decimalPoint.at(0).isPunct() || markup)
+        return QStringLiteral("the option \"decimalPoint\" must be one punctuation character "
+                              "such as \".\" or \",\"");
+    constexpr int MaximumTextLength = 200;
+    for (const char *key : {"previousString", "nextString", "showingString", "goToPage"}) {
+        const QString text = document.value(QLatin1String(key)).toString();
+        const bool control = std::any_of(text.cbegin(), text.cend(), [](QChar c) {
+            return c.category() == QChar::Other_Control || c.category() == QChar::Other_Format;
+        });
+        if (text.size() > MaximumTextLength || control)
+            return QStringLiteral("the option \"%1\" must be a line of at most %2 characters")
+                .arg(QLatin1String(key))
+                .arg(MaximumTextLength);
+    }
+    const QString showing = document.value(QLatin1String("showingString")).toString();
+    for (const char *place : {"%1", "%2", "%3"}) {
+        if (!showing.contains(QLatin1String(place)))
+            return QStringLiteral("the option \"showingString\" must hold %1, %2 and %3");
+    }
+    return {};
 }
 
 } // namespace OptionsDocument

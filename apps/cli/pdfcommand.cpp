@@ -13,6 +13,7 @@
 #include "pageprinter.h"
 
 #include "printbudget.h"
+#include "optionsdocument.h"
 #include "reportoptionsviewmodel.h"
 #include "threadpipedevice.h"
 
@@ -209,6 +210,8 @@ QString printJobFrom(const QCommandLineParser &parser, PrintJob *job)
         QString problem = readOptionsFile(parser.value(optionsName), &overrides);
         if (problem.isEmpty())
             problem = mergeOptions(&document, overrides, QString());
+        if (problem.isEmpty())
+            problem = OptionsDocument::problemWithTexts(document);
         if (!problem.isEmpty())
             return problem;
         // The command line's font size wins over the file's.

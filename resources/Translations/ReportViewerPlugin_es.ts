@@ -917,6 +917,10 @@
         <source>Unknown View &quot;%1&quot;</source>
         <translation>Vista desconocida «%1»</translation>
     </message>
+    <message>
+        <source>%1 more problems were found and are not listed.&lt;br/&gt;</source>
+        <translation>Se encontraron %1 problemas más que no se enumeran.&lt;br/&gt;</translation>
+    </message>
 </context>
 <context>
     <name>ReportConverter::Handler</name>

@@ -917,6 +917,10 @@
         <source>Unknown View &quot;%1&quot;</source>
         <translation>Vue inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
+    <message>
+        <source>%1 more problems were found and are not listed.&lt;br/&gt;</source>
+        <translation>%1 autres problèmes ont été trouvés et ne sont pas listés.&lt;br/&gt;</translation>
+    </message>
 </context>
 <context>
     <name>ReportConverter::Handler</name>

@@ -917,6 +917,10 @@
         <source>Unknown View &quot;%1&quot;</source>
         <translation>Vista desconhecida &quot;%1&quot;</translation>
     </message>
+    <message>
+        <source>%1 more problems were found and are not listed.&lt;br/&gt;</source>
+        <translation>Foram encontrados mais %1 problemas que não são listados.&lt;br/&gt;</translation>
+    </message>
 </context>
 <context>
     <name>ReportConverter::Handler</name>

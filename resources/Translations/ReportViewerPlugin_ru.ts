@@ -917,6 +917,10 @@
         <source>Unknown View &quot;%1&quot;</source>
         <translation>Неизвестный вид «%1»</translation>
     </message>
+    <message>
+        <source>%1 more problems were found and are not listed.&lt;br/&gt;</source>
+        <translation>Найдено ещё %1 проблем, они не перечислены.&lt;br/&gt;</translation>
+    </message>
 </context>
 <context>
     <name>ReportConverter::Handler</name>

@@ -917,6 +917,10 @@
         <source>Unknown View &quot;%1&quot;</source>
         <translation>未知视图“%1”</translation>
     </message>
+    <message>
+        <source>%1 more problems were found and are not listed.&lt;br/&gt;</source>
+        <translation>另外发现 %1 个问题，未列出。&lt;br/&gt;</translation>
+    </message>
 </context>
 <context>
     <name>ReportConverter::Handler</name>

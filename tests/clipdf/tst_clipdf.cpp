@@ -395,6 +395,10 @@ void TestCliPdf::usageErrors_data()
     QTest::newRow("unknown section in the order")
         << withOptions("unknown-order-key.json")
         << QStringLiteral("unknown option \"order.tables\"");
+    QTest::newRow("markup as the decimal point")
+        << withOptions("markup-decimal-point.json")
+        << QStringLiteral("the option \"decimalPoint\" must be one punctuation character such "
+                          "as \".\" or \",\"");
     QTest::newRow("font size of the options file above the range")
         << withOptions("font-size-too-large.json")
         << QStringLiteral("the font size must be a number of points from 0.1 to 100, not "

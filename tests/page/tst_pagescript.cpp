@@ -828,6 +828,11 @@ void TestPageScript::prettyPrint_data()
                           << "V"
                           << ""
                           << "0&#xA0;V";
+    // An options file sets the decimal point: it reaches the markup as text.
+    QTest::newRow("markup as decimal point") << "1.5"
+                                             << "V"
+                                             << "<img src=x onerror=alert(1)>"
+                                             << "1&lt;img src=x onerror=alert(1)&gt;5&#xA0;V";
     QTest::newRow("not a number") << "NaN"
                                   << "C"
                                   << ""
@@ -916,6 +921,9 @@ void TestPageScript::prettyPrintTime_data()
     QTest::newRow("tenths with comma") << "12.25"
                                        << ","
                                        << "12,3&#xA0;s";
+    QTest::newRow("markup as decimal point") << "1.5"
+                                             << "<b>"
+                                             << "1&lt;b&gt;5&#xA0;s";
     QTest::newRow("seconds rounded after minutes") << "119.96"
                                                    << "."
                                                    << "1&#xA0;min 60&#xA0;s";

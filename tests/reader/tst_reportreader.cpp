@@ -42,6 +42,8 @@ class TestReportReader : public QObject
 
 private slots:
     void initTestCase();
+    void problemListIsCapped_data();
+    void problemListIsCapped();
 
     void readsFullReport();
     void writesDocumentHead();
@@ -756,6 +758,45 @@ void TestReportReader::durationTextFollowsLocale()
     // Hours and minutes are written in the C locale.
     QCOMPARE(Handler::durationText(3600.0 * 1234, QLocale(QLocale::German)),
              QStringLiteral("1234&#xA0;h"));
+}
+
+void TestReportReader::problemListIsCapped_data()
+{
+    QTest::addColumn<int>("problems");
+    QTest::addColumn<int>("listed");
+    QTest::addColumn<int>("more");
+    QTest::newRow("below the cap") << 99 << 99 << 0;
+    QTest::newRow("at the cap") << 100 << 100 << 0;
+    QTest::newRow("one above the cap") << 101 << 100 << 1;
+    QTest::newRow("far above the cap") << 5000 << 100 << 4900;
+}
+
+/// Guards the problem list growing with the file: millions of misplaced elements took
+/// gigabytes and a page of hundreds of megabytes.
+void TestReportReader::problemListIsCapped()
+{
+    QFETCH(int, problems);
+    QFETCH(int, listed);
+    QFETCH(int, more);
+    QByteArray xml = "<report><testInfo><operator>A</operator></testInfo>";
+    for (int i = 0; i < problems; ++i)
+        xml += "<customInfo/>";
+    xml += "</report>";
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = readertest::writeReport(dir, xml, QStringLiteral("problems.kvxml"));
+    Handler handler;
+    const readertest::Outcome outcome = readertest::convert(handler, path);
+    const QString errors = handler.errors();
+    QCOMPARE(errors.count(QStringLiteral("ERROR at (")), listed);
+    const QString moreLine
+        = QStringLiteral("%1 more problems were found and are not listed.<br/>").arg(more);
+    QCOMPARE(errors.count(QStringLiteral("more problems were found")), more > 0 ? 1 : 0);
+    if (more > 0) {
+        QVERIFY(errors.endsWith(moreLine));
+        QCOMPARE(outcome.html.count(moreLine), 1);
+    }
+    QCOMPARE(outcome.html.count(QStringLiteral("ERROR at (")), listed);
 }
 
 QTEST_GUILESS_MAIN(TestReportReader)

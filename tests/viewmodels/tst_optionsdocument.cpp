@@ -34,6 +34,8 @@ private slots:
     void optionsAreTakenFromTheViewModel();
     void decimalPointFollowsTheUserInterfaceLocale_data();
     void decimalPointFollowsTheUserInterfaceLocale();
+    void textsFromOutsideAreJudged_data();
+    void textsFromOutsideAreJudged();
 
 private:
     static QJsonObject documentOf(const ReportOptionsViewModel &vm);
@@ -296,6 +298,57 @@ void TestOptionsDocument::decimalPointFollowsTheUserInterfaceLocale()
     const QString value = documentOf(vm).value("decimalPoint").toString();
     translations.setLocale(QStringLiteral("en"));
     QCOMPARE(value, decimalPoint);
+}
+
+void TestOptionsDocument::textsFromOutsideAreJudged_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("point") << "decimalPoint"
+                           << "." << true;
+    QTest::newRow("comma") << "decimalPoint"
+                           << "," << true;
+    QTest::newRow("Arabic decimal separator") << "decimalPoint" << QStringLiteral("\u066B") << true;
+    QTest::newRow("markup") << "decimalPoint"
+                            << "<img src=x onerror=alert(1)>" << false;
+    QTest::newRow("angle bracket") << "decimalPoint"
+                                   << "<" << false;
+    QTest::newRow("ampersand") << "decimalPoint"
+                               << "&" << false;
+    QTest::newRow("letter") << "decimalPoint"
+                            << "x" << false;
+    QTest::newRow("digit") << "decimalPoint"
+                           << "5" << false;
+    QTest::newRow("empty") << "decimalPoint"
+                           << "" << false;
+    QTest::newRow("two characters") << "decimalPoint"
+                                    << ".," << false;
+    QTest::newRow("pager text") << "nextString"
+                                << "Weiter" << true;
+    QTest::newRow("pager text with a line break") << "nextString"
+                                                  << "Next\nPage" << false;
+    QTest::newRow("pager text too long") << "goToPage" << QString(201, QLatin1Char('x')) << false;
+    QTest::newRow("showing text with its places") << "showingString"
+                                                  << "%1-%2 / %3" << true;
+    QTest::newRow("showing text without a place") << "showingString"
+                                                  << "%1 to %2" << false;
+}
+
+/// Guards an options file bringing markup into the page as the decimal point.
+void TestOptionsDocument::textsFromOutsideAreJudged()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(bool, accepted);
+    ReportOptionsViewModel options;
+    QJsonObject document = QJsonDocument::fromJson(options.options().toUtf8()).object();
+    QVERIFY(OptionsDocument::problemWithTexts(document).isEmpty());
+    document.insert(key, value);
+    const QString problem = OptionsDocument::problemWithTexts(document);
+    QCOMPARE(problem.isEmpty(), accepted);
+    if (!accepted)
+        QVERIFY2(problem.contains(key), qPrintable(problem));
 }
 
 QTEST_MAIN(TestOptionsDocument)

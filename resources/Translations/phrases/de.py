@@ -288,4 +288,10 @@ TRANSLATIONS = {
     'Cancel': 'Abbrechen',
 }
 
+# The reader's capped problem list.
+TRANSLATIONS.update({
+    '%1 more problems were found and are not listed.<br/>':
+        '%1 weitere Probleme wurden gefunden und sind nicht aufgeführt.<br/>',
+})
+
 CONTEXT_TRANSLATIONS = {}

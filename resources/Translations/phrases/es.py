@@ -288,4 +288,10 @@ TRANSLATIONS = {
     'Cancel': 'Cancelar',
 }
 
+# The reader's capped problem list.
+TRANSLATIONS.update({
+    '%1 more problems were found and are not listed.<br/>':
+        'Se encontraron %1 problemas más que no se enumeran.<br/>',
+})
+
 CONTEXT_TRANSLATIONS = {}

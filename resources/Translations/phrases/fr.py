@@ -291,4 +291,10 @@ TRANSLATIONS = {
     'Cancel': 'Annuler',
 }
 
+# The reader's capped problem list.
+TRANSLATIONS.update({
+    '%1 more problems were found and are not listed.<br/>':
+        '%1 autres problèmes ont été trouvés et ne sont pas listés.<br/>',
+})
+
 CONTEXT_TRANSLATIONS = {}

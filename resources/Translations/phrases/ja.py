@@ -289,4 +289,10 @@ TRANSLATIONS = {
     'Cancel': 'キャンセル',
 }
 
+# The reader's capped problem list.
+TRANSLATIONS.update({
+    '%1 more problems were found and are not listed.<br/>':
+        'ほかに %1 件の問題が見つかりましたが、一覧には含めていません。<br/>',
+})
+
 CONTEXT_TRANSLATIONS = {}

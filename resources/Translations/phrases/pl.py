@@ -291,4 +291,10 @@ TRANSLATIONS = {
     'Cancel': 'Anuluj',
 }
 
+# The reader's capped problem list.
+TRANSLATIONS.update({
+    '%1 more problems were found and are not listed.<br/>':
+        'Znaleziono jeszcze %1 problemów, których nie wymieniono.<br/>',
+})
+
 CONTEXT_TRANSLATIONS = {}

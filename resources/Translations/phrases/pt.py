@@ -288,4 +288,10 @@ TRANSLATIONS = {
     'Cancel': 'Cancelar',
 }
 
+# The reader's capped problem list.
+TRANSLATIONS.update({
+    '%1 more problems were found and are not listed.<br/>':
+        'Foram encontrados mais %1 problemas que não são listados.<br/>',
+})
+
 CONTEXT_TRANSLATIONS = {}

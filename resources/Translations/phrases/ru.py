@@ -289,4 +289,10 @@ TRANSLATIONS = {
     'Cancel': 'Отмена',
 }
 
+# The reader's capped problem list.
+TRANSLATIONS.update({
+    '%1 more problems were found and are not listed.<br/>':
+        'Найдено ещё %1 проблем, они не перечислены.<br/>',
+})
+
 CONTEXT_TRANSLATIONS = {}

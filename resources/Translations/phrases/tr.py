@@ -288,4 +288,10 @@ TRANSLATIONS = {
     'Cancel': 'İptal',
 }
 
+# The reader's capped problem list.
+TRANSLATIONS.update({
+    '%1 more problems were found and are not listed.<br/>':
+        '%1 sorun daha bulundu ve listelenmedi.<br/>',
+})
+
 CONTEXT_TRANSLATIONS = {}

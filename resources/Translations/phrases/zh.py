@@ -289,4 +289,10 @@ TRANSLATIONS = {
     'Cancel': '取消',
 }
 
+# The reader's capped problem list.
+TRANSLATIONS.update({
+    '%1 more problems were found and are not listed.<br/>':
+        '另外发现 %1 个问题，未列出。<br/>',
+})
+
 CONTEXT_TRANSLATIONS = {}

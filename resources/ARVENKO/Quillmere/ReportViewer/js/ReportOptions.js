@@ -62,8 +62,8 @@ function siPrefixes() {
 function prettyPrint(val, unit, decPoint, digits) {
     if (unit === undefined || unit === null)
         unit = "";
-    if (decPoint === undefined || decPoint === null)
-        decPoint = ".";
+    // The decimal point comes from the options, which an options file may set: it is text.
+    decPoint = escapeMarkup(decPoint === undefined || decPoint === null ? "." : decPoint);
     if (digits === undefined || digits === null)
         digits = 4;
 
@@ -93,8 +93,7 @@ function prettyPrint(val, unit, decPoint, digits) {
 
 // An elapsed time in seconds as hours, minutes and seconds (to a tenth).
 function prettyPrintTime(val, decPoint) {
-    if (decPoint === undefined || decPoint === null)
-        decPoint = ".";
+    decPoint = escapeMarkup(decPoint === undefined || decPoint === null ? "." : decPoint);
     if (typeof val !== "number")
         val = Number(val);
     if (isNaN(val))
