@@ -5,10 +5,12 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QThread>
 
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <future>
 #include <iterator>
 #include <vector>
 
@@ -392,6 +394,14 @@ public:
             writeBuffer();
     }
 
+    /// Writes \a bytes after what the buffer holds.
+    void append(const QByteArray &bytes)
+    {
+        writeBuffer();
+        if (m_ok && !bytes.isEmpty() && m_file.write(bytes) != bytes.size())
+            m_ok = false;
+    }
+
     /// Writes what is left and closes the file; true when every byte reached the file.
     bool finish()
     {
@@ -425,6 +435,66 @@ QByteArray textCell(const QString &text, bool quoteStrings)
     quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
     return '"' + quoted.toUtf8() + '"';
 }
+
+constexpr int rowsPerChunk = 2048;
+
+/// Formats the measured-value rows; format() may run on several threads at once, each with its
+/// own output and copy of the settings tracks.
+struct RowFormatter
+{
+    const quillmere::MeasuredValues::Rows &rows;
+    const std::map<double, std::map<int, ChannelSettings>> &settingsHistory;
+    const std::vector<Column> &columns;
+    const std::vector<int> &channelIds;
+    const QByteArray &separator;
+    const QByteArray &decimalPoint;
+    bool writeSettings;
+
+    void format(quillmere::MeasuredValues::Rows::const_iterator begin,
+                quillmere::MeasuredValues::Rows::const_iterator end,
+                std::vector<ChannelSettingsTrack> tracks, QByteArray &out) const
+    {
+        // A channel without values at a time gets a block of empty cells.
+        const QByteArray emptyBlock = separator.repeated(int(columns.size()));
+        for (auto it = begin; it != end; ++it) {
+            const double time = it->first;
+            const quillmere::MeasuredValues::Row &row = it->second;
+            appendNumber(out, time, decimalPoint);
+            double settingsTime = 0;
+            if (writeSettings) {
+                const auto after = settingsHistory.upper_bound(time);
+                settingsTime
+                    = after == settingsHistory.begin() ? after->first : std::prev(after)->first;
+            }
+            // Both the row's blocks and the header's channels ascend by id.
+            auto block = row.cbegin();
+            for (std::size_t c = 0; c < channelIds.size(); ++c) {
+                const int id = channelIds[c];
+                while (block != row.cend() && block->deviceId < id)
+                    ++block;
+                if (block == row.cend() || block->deviceId != id) {
+                    out.append(emptyBlock);
+                    continue;
+                }
+                const std::vector<QByteArray> *settingsCells = writeSettings
+                    ? &tracks[c].cellsAt(settingsTime, columns, decimalPoint)
+                    : nullptr;
+                for (std::size_t i = 0; i < columns.size(); ++i) {
+                    out.append(separator);
+                    const Column &column = columns[i];
+                    if (!column.isSettings()) {
+                        if (block->has(column.valueColumn))
+                            appendNumber(out, block->values[std::size_t(column.valueColumn)],
+                                         decimalPoint);
+                    } else if (settingsCells) {
+                        out.append((*settingsCells)[i]);
+                    }
+                }
+            }
+            out.append('\n');
+        }
+    }
+};
 
 } // namespace
 
@@ -488,44 +558,35 @@ void ReportConverter::Handler::onSaveToCsv(QString fileName, bool quoteStrings, 
         out.append(descriptionBlock);
     writer.endRow();
 
-    // A channel without values at a time gets a block of empty cells.
-    const QByteArray emptyBlock = separatorBytes.repeated(int(columns.size()));
-    for (const auto &[time, row] : m_measuredValues.rows()) {
-        if (writer.failed())
+    RowFormatter formatter {m_measuredValues.rows(), m_settingsHistory, columns,      channelIds,
+                            separatorBytes,          decimalPointBytes, writeSettings};
+    // The rows are formatted in chunks on several threads and written in their order.
+    const auto &rows = m_measuredValues.rows();
+    std::vector<quillmere::MeasuredValues::Rows::const_iterator> bounds;
+    for (auto it = rows.cbegin();;) {
+        bounds.push_back(it);
+        if (it == rows.cend())
             break;
-        appendNumber(out, time, decimalPointBytes);
-        double settingsTime = 0;
-        if (writeSettings) {
-            const auto after = m_settingsHistory.upper_bound(time);
-            settingsTime
-                = after == m_settingsHistory.begin() ? after->first : std::prev(after)->first;
+        for (int i = 0; i < rowsPerChunk && it != rows.cend(); ++i)
+            ++it;
+    }
+    const std::size_t threads = std::size_t(qBound(1, QThread::idealThreadCount(), 8));
+    std::vector<QByteArray> chunks(threads);
+    for (std::size_t first = 0; first + 1 < bounds.size() && !writer.failed(); first += threads) {
+        const std::size_t count = std::min(threads, bounds.size() - 1 - first);
+        std::vector<std::future<void>> running;
+        for (std::size_t k = 1; k < count; ++k) {
+            running.push_back(std::async(std::launch::async, [&, k] {
+                formatter.format(bounds[first + k], bounds[first + k + 1], tracks, chunks[k]);
+            }));
         }
-        // Both the row's blocks and the header's channels ascend by id.
-        auto block = row.cbegin();
-        for (std::size_t c = 0; c < channelIds.size(); ++c) {
-            const int id = channelIds[c];
-            while (block != row.cend() && block->deviceId < id)
-                ++block;
-            if (block == row.cend() || block->deviceId != id) {
-                out.append(emptyBlock);
-                continue;
-            }
-            const std::vector<QByteArray> *settingsCells = writeSettings
-                ? &tracks[c].cellsAt(settingsTime, columns, decimalPointBytes)
-                : nullptr;
-            for (std::size_t i = 0; i < columns.size(); ++i) {
-                out.append(separatorBytes);
-                const Column &column = columns[i];
-                if (!column.isSettings()) {
-                    if (block->has(column.valueColumn))
-                        appendNumber(out, block->values[std::size_t(column.valueColumn)],
-                                     decimalPointBytes);
-                } else if (settingsCells) {
-                    out.append((*settingsCells)[i]);
-                }
-            }
+        formatter.format(bounds[first], bounds[first + 1], tracks, chunks[0]);
+        for (std::future<void> &task : running)
+            task.wait();
+        for (std::size_t k = 0; k < count; ++k) {
+            writer.append(chunks[k]);
+            chunks[k].resize(0);
         }
-        writer.endRow();
     }
 
     const bool written = writer.finish();

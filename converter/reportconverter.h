@@ -31,7 +31,8 @@ public:
     bool hasScreenshots() const { return m_hasScreenshots; }
 
     /// Converts \a xmlFileName into \a htmlFile, which must stay open for writing until
-    /// processingComplete.
+    /// processingComplete. Without \a htmlFile only the report model is read (for the exports),
+    /// and the tables of the page are not composed.
     void process(const QString &xmlFileName, QIODevice *htmlFile);
     void saveToCsv(const QString &fileName, bool quoteStrings, const QString &separator,
                    const QString &decimalPoint, bool includeSettings);

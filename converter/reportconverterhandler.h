@@ -221,6 +221,8 @@ private:
     QString m_errors;
     QString m_xmlFileName;
     QTextStream *m_out = nullptr;
+    /// False while a request without an output device reads the model alone.
+    bool m_composePage = true;
     QXmlStreamReader *m_reader = nullptr;
 
     // Report model.

@@ -3,6 +3,7 @@
 #include "logging.h"
 #include "reportconverterhandler.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QTextStream>
@@ -103,6 +104,14 @@ void ReportConverter::Handler::onProcessRequest(QString xmlFileName, QIODevice *
 
     // Ended before the result is sent: the receiver may delete the device as soon as it has the
     // result, and the stream stays connected to the device until it is destroyed.
+    // Without a device only the model is read: the page goes nowhere and its tables are not
+    // composed (the CSV export of the command line needs the model alone).
+    m_composePage = htmlFile != nullptr;
+    QBuffer discarded;
+    if (!htmlFile) {
+        discarded.open(QIODevice::WriteOnly);
+        htmlFile = &discarded;
+    }
     std::optional<QTextStream> stream(std::in_place, htmlFile);
     QTextStream &out = *stream;
     out.setCodec("UTF-8");

@@ -26,6 +26,8 @@ public:
     bool convert(const QString &reportFile, QIODevice *output);
     /// Converts \a reportFile and throws the page away; for the exports that follow.
     bool load(const QString &reportFile) { return convert(reportFile, &m_nullDevice); }
+    /// Reads \a reportFile into the report model without composing the page (CSV export).
+    bool loadModel(const QString &reportFile) { return convert(reportFile, nullptr); }
 
     bool saveCsv(const QString &fileName, bool quoteStrings, const QString &separator,
                  const QString &decimalPoint, bool includeSettings);

@@ -113,7 +113,7 @@ QString validateCsv(const QCommandLineParser &parser)
 int runCsv(const QCommandLineParser &parser, const QString &reportFile)
 {
     ConverterSession session;
-    if (!session.load(reportFile))
+    if (!session.loadModel(reportFile))
         return conversionFailed(reportFile);
     const bool saved
         = session.saveCsv(parser.value(outputName), !parser.isSet(noQuoteName),

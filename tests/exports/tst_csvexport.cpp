@@ -2,6 +2,7 @@
 // that the export writes.
 #include "convertersupport.h"
 #include "reportconverterhandler.h"
+#include "reportgenerator.h"
 
 #include <QDir>
 #include <QFile>
@@ -70,6 +71,9 @@ private slots:
     void failedWriteIsReported();
     void exportBeforeConversion();
     void overwritesExistingFile();
+    /// The command line reads the model without the page; its CSV must be the window's.
+    void modelOnlyReadWritesTheSameFile_data();
+    void modelOnlyReadWritesTheSameFile();
 
 private:
     QTemporaryDir m_dir;
@@ -406,6 +410,54 @@ void TestCsvExport::overwritesExistingFile()
     const QByteArray content = existingFile.readAll();
     QVERIFY(content.startsWith("\"\",\"Ch \"\"A\"\"\""));
     QCOMPARE(content, freshFile.readAll());
+}
+
+void TestCsvExport::modelOnlyReadWritesTheSameFile_data()
+{
+    QTest::addColumn<bool>("includeSettings");
+    QTest::newRow("values only") << false;
+    QTest::newRow("with settings") << true;
+}
+
+void TestCsvExport::modelOnlyReadWritesTheSameFile()
+{
+    QFETCH(bool, includeSettings);
+    // Several chunks of rows, settings changes and status records among them.
+    ReportGeneratorOptions options;
+    options.channels = 4;
+    options.rows = 5000;
+    options.screenshots = 0;
+    options.valueDigits = 7;
+    options.statusEvery = 100;
+    options.settingsEvery = 300;
+    const QString report = m_dir.filePath(QStringLiteral("generated.kvxml"));
+    {
+        QFile file(report);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(ReportGenerator(options).write(&file));
+    }
+    const QString fromPage = m_dir.filePath(QStringLiteral("from-page.csv"));
+    const QString fromModel = m_dir.filePath(QStringLiteral("from-model.csv"));
+    {
+        ReportConverter::Handler handler;
+        QVERIFY(convert(handler, report).succeeded());
+        QVERIFY(exportCsv(handler, fromPage, true, QStringLiteral(";"), QStringLiteral("."),
+                          includeSettings)
+                    .succeeded());
+    }
+    {
+        ReportConverter::Handler handler;
+        const ExportResult read
+            = ConverterSupport::spyRequest(handler, &ReportConverter::Handler::processingComplete,
+                                           [&] { handler.onProcessRequest(report, nullptr); });
+        QVERIFY(read.succeeded());
+        QVERIFY(exportCsv(handler, fromModel, true, QStringLiteral(";"), QStringLiteral("."),
+                          includeSettings)
+                    .succeeded());
+    }
+    const QStringList expected = readRows(fromPage);
+    QCOMPARE(expected.size(), 2 + options.rows);
+    QCOMPARE(readRows(fromModel), expected);
 }
 
 QTEST_GUILESS_MAIN(TestCsvExport)
