@@ -427,9 +427,13 @@ private:
     bool m_ok = true;
 };
 
-QByteArray textCell(const QString &text, bool quoteStrings)
+/// A text cell; quoted when asked, and always when the text holds the separator or a line
+/// break, which would otherwise break the row apart.
+QByteArray textCell(const QString &text, bool quoteStrings, const QString &separator)
 {
-    if (!quoteStrings)
+    const bool mustQuote = text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'))
+        || (!separator.isEmpty() && text.contains(separator));
+    if (!quoteStrings && !mustQuote)
         return text.toUtf8();
     QString quoted = text;
     quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
@@ -539,21 +543,22 @@ void ReportConverter::Handler::onSaveToCsv(QString fileName, bool quoteStrings, 
     BlockWriter writer(file);
     QByteArray &out = writer.buffer();
 
-    const QByteArray emptyTextCell = textCell(QString(), quoteStrings);
+    const QByteArray emptyTextCell = textCell(QString(), quoteStrings, separator);
     out.append(emptyTextCell);
     for (const auto &[id, device] : m_devices) {
         Q_UNUSED(id);
-        out.append(separatorBytes).append(textCell(device.name, quoteStrings));
+        out.append(separatorBytes).append(textCell(device.name, quoteStrings, separator));
         for (std::size_t i = 1; i < columns.size(); ++i)
             out.append(separatorBytes).append(emptyTextCell);
     }
     writer.endRow();
 
-    out.append(textCell(QCoreApplication::translate("ReportConverter", "Time [s]"), quoteStrings));
+    out.append(textCell(QCoreApplication::translate("ReportConverter", "Time [s]"), quoteStrings,
+                        separator));
     QByteArray descriptionBlock;
     for (const Column &column : columns)
         descriptionBlock.append(separatorBytes)
-            .append(textCell(columnDescription(column.key), quoteStrings));
+            .append(textCell(columnDescription(column.key), quoteStrings, separator));
     for (std::size_t i = 0; i < channelIds.size(); ++i)
         out.append(descriptionBlock);
     writer.endRow();

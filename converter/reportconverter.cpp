@@ -61,6 +61,7 @@ ReportConverter::ReportConverter()
 
     announceBeforeDelivery(m_handler, &Handler::updateDevices, this);
     announceBeforeDelivery(m_handler, &Handler::updateHasScreenshots, this);
+    announceBeforeDelivery(m_handler, &Handler::readFinished, this);
     announceBeforeDelivery(m_handler, &Handler::processingComplete, this);
     announceBeforeDelivery(m_handler, &Handler::csvExportComplete, this);
     announceBeforeDelivery(m_handler, &Handler::imageExportComplete, this);
@@ -68,6 +69,7 @@ ReportConverter::ReportConverter()
     announceBeforeDelivery(m_handler, &Handler::qvDiagramUpdated, this);
     connectQueuedCopy(m_handler, &Handler::updateDevices, this, &ReportConverter::storeDevices);
     connect(m_handler, &Handler::updateHasScreenshots, this, &ReportConverter::storeHasScreenshots);
+    connect(m_handler, &Handler::readFinished, this, &ReportConverter::storeReadResult);
     connect(m_handler, &Handler::processingComplete, this, &ReportConverter::processingComplete);
     connect(m_handler, &Handler::csvExportComplete, this, &ReportConverter::csvExportComplete);
     connect(m_handler, &Handler::imageExportComplete, this, &ReportConverter::imageExportComplete);
@@ -134,6 +136,19 @@ void ReportConverter::storeDevices(const ReportConverter::DeviceList &devices)
 {
     m_devices = devices;
     emit devicesChanged();
+}
+
+double ReportConverter::readFraction() const
+{
+    const qint64 total = m_handler ? m_handler->bytesTotal() : 0;
+    return total > 0 ? qBound(0.0, double(m_handler->bytesRead()) / double(total), 1.0) : 0.0;
+}
+
+void ReportConverter::storeReadResult(bool complete, const QString &problems, qint64 rows)
+{
+    m_lastReadComplete = complete;
+    m_lastReadProblems = problems;
+    m_lastReadRows = rows;
 }
 
 void ReportConverter::storeHasScreenshots(bool hasScreenshots)

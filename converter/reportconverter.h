@@ -30,6 +30,14 @@ public:
     DeviceList devices() const { return m_devices; }
     bool hasScreenshots() const { return m_hasScreenshots; }
 
+    /// How the last conversion read its report: whether the reader reached the end of the
+    /// document, the problem lines as the page shows them ("ERROR at ...<br/>") and the rows.
+    bool lastReadComplete() const { return m_lastReadComplete; }
+    QString lastReadProblems() const { return m_lastReadProblems; }
+    qint64 lastReadRows() const { return m_lastReadRows; }
+    /// The share of its file that the running conversion has read, 0 to 1; any thread.
+    double readFraction() const;
+
     /// Converts \a xmlFileName into \a htmlFile, which must stay open for writing until
     /// processingComplete. Without \a htmlFile only the report model is read (for the exports),
     /// and the tables of the page are not composed.
@@ -60,9 +68,13 @@ signals:
 private:
     void storeDevices(const ReportConverter::DeviceList &devices);
     void storeHasScreenshots(bool hasScreenshots);
+    void storeReadResult(bool complete, const QString &problems, qint64 rows);
 
     DeviceList m_devices;
     bool m_hasScreenshots = false;
+    bool m_lastReadComplete = false;
+    QString m_lastReadProblems;
+    qint64 m_lastReadRows = 0;
     QThread *m_thread = nullptr;
     Handler *m_handler = nullptr;
 };

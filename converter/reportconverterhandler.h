@@ -13,6 +13,7 @@
 #include <QVector>
 #include <QXmlStreamAttributes>
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <optional>
@@ -124,6 +125,9 @@ public:
     double reportingInterval() const { return m_reportingInterval; }
     QString errors() const { return m_errors; }
     State state() const { return m_state; }
+    /// How far the running conversion has read its file; may be called from any thread.
+    qint64 bytesRead() const { return m_bytesRead.load(std::memory_order_relaxed); }
+    qint64 bytesTotal() const { return m_bytesTotal.load(std::memory_order_relaxed); }
 
     /// Marks for ThreadSanitizer that the front's request happens before its delivery here.
     bool event(QEvent *event) override;
@@ -138,6 +142,9 @@ public slots:
 signals:
     void updateDevices(ReportConverter::DeviceList devices);
     void updateHasScreenshots(bool hasScreenshots);
+    /// Sent before processingComplete: whether the reader reached the end of the document, its
+    /// problem lines (as on the page) and the number of measured-value rows read.
+    void readFinished(bool complete, QString problems, qint64 rows);
     void processingComplete(bool result);
     void csvExportComplete(bool result);
     void imageExportComplete(bool result);
@@ -221,6 +228,8 @@ private:
     QString m_errors;
     QString m_xmlFileName;
     QTextStream *m_out = nullptr;
+    std::atomic<qint64> m_bytesRead {0};
+    std::atomic<qint64> m_bytesTotal {0};
     /// False while a request without an output device reads the model alone.
     bool m_composePage = true;
     QXmlStreamReader *m_reader = nullptr;

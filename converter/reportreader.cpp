@@ -127,13 +127,19 @@ void ReportConverter::Handler::onProcessRequest(QString xmlFileName, QIODevice *
         out.flush();
         m_out = nullptr;
         stream.reset();
+        emit readFinished(false, file.errorString(), 0);
         emit processingComplete(false);
         return;
     }
 
     QXmlStreamReader reader(&file);
     m_reader = &reader;
+    m_bytesRead.store(0, std::memory_order_relaxed);
+    m_bytesTotal.store(file.size(), std::memory_order_relaxed);
+    quint32 tokens = 0;
     while (!reader.atEnd()) {
+        if ((++tokens & 0xFFF) == 0)
+            m_bytesRead.store(file.pos(), std::memory_order_relaxed);
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement:
             onStartElement(reader.name(), reader.attributes());
@@ -164,7 +170,10 @@ void ReportConverter::Handler::onProcessRequest(QString xmlFileName, QIODevice *
     m_reader = nullptr;
     m_out = nullptr;
     stream.reset();
+    m_bytesRead.store(m_bytesTotal.load(std::memory_order_relaxed), std::memory_order_relaxed);
     file.close();
+    emit readFinished(!reader.hasError() && m_state != NOT_STARTED, m_errors,
+                      qint64(m_measuredValues.rows().size()));
     emit processingComplete(m_state != NOT_STARTED);
     emit updateHasScreenshots(!m_screenshots.empty());
 }

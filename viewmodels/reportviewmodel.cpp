@@ -1,6 +1,7 @@
 // What the report window does through one object.
 #include "reportviewmodel.h"
 #include "reportoptionsviewmodel.h"
+#include "samefile.h"
 #include "viewmodellogging.h"
 
 #include "applicationinfo.h"
@@ -266,6 +267,11 @@ QUrl ReportViewModel::urlFromString(QString input)
     return QUrl::fromUserInput(input);
 }
 
+bool ReportViewModel::isReportFile(QString fileName) const
+{
+    return quillmere::isSameFile(m_reportFile.toLocalFile(), fileName);
+}
+
 bool ReportViewModel::fileExists(QString fileName)
 {
     return QFileInfo::exists(fileName);
@@ -316,6 +322,12 @@ void ReportViewModel::setImgFolder(QUrl url)
 void ReportViewModel::exportAsCsv()
 {
     QMutexLocker locker(&m_mutex);
+    if (isReportFile(csvFileName())) {
+        qCWarning(lcViewModel) << "not writing the CSV file over the report" << csvFileName();
+        m_csvGenerationSuccessful = false;
+        emit csvResultChanged();
+        return;
+    }
     m_csvBeingGenerated = true;
     emit csvInProgressChanged();
     m_converter.saveToCsv(csvFileName(), m_optionsVM->csvQuoteStrings(),

@@ -111,6 +111,9 @@ public slots:
     QString prettyPrintUrl(QUrl url);
     QUrl urlFromString(QString input);
     bool fileExists(QString fileName);
+    /// True when \a fileName is the loaded report file itself (also through a link): an export
+    /// there would destroy the report.
+    bool isReportFile(QString fileName) const;
     void setReportFile(QUrl url);
     void setPdfFolder(QUrl url);
     void setCsvFolder(QUrl url);

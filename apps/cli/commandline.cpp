@@ -3,6 +3,7 @@
 // The global parser stops at the first positional argument (the command); the rest goes to a
 // second parser that knows only that command's options.
 #include "commandline.h"
+#include "reportpath.h"
 
 #include <algorithm>
 
@@ -56,7 +57,8 @@ CommandLine::Outcome CommandLine::usageError(const QString &message)
     return Outcome::UsageError;
 }
 
-CommandLine::Outcome CommandLine::parse(const QStringList &arguments)
+CommandLine::Outcome CommandLine::parse(const QStringList &arguments,
+                                        const QList<QByteArray> &rawArguments)
 {
     if (!m_globalParser.parse(arguments))
         return usageError(m_globalParser.errorText());
@@ -103,9 +105,11 @@ CommandLine::Outcome CommandLine::parse(const QStringList &arguments)
     const QStringList positional = m_commandParser.positionalArguments();
     if (positional.isEmpty())
         return usageError(QStringLiteral("missing argument REPORT"));
-    if (positional.size() > 1)
+    if (positional.size() > 1 && !m_command->batch)
         return usageError(QStringLiteral("unexpected argument \"%1\"").arg(positional.at(1)));
-    m_reportFile = positional.constFirst();
+    m_reportFiles.clear();
+    for (const QString &report : positional)
+        m_reportFiles << ReportPath::resolve(report, arguments, rawArguments);
     if (m_locale.trimmed().isEmpty())
         return usageError(QStringLiteral("--locale needs a language name"));
     if (m_command->validate) {

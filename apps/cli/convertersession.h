@@ -6,6 +6,7 @@
 #include "reportconverter.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -13,6 +14,16 @@
 class ConverterSession
 {
 public:
+    /// How the last conversion read its report.
+    struct ReadOutcome
+    {
+        /// The reader reached the end of the document.
+        bool complete = false;
+        /// The reader's problem lines, as plain text.
+        QStringList problems;
+        qint64 rows = 0;
+    };
+
     struct Diagrams
     {
         QString timeDiagram;
@@ -36,6 +47,9 @@ public:
                               const QString &pdQuantity);
 
     ReportConverter::DeviceList devices() const;
+    ReadOutcome readOutcome() const;
+    /// The share of its file the running conversion has read; from any thread until finish().
+    double readFraction() const { return m_converter ? m_converter->readFraction() : 0.0; }
 
     /// Waits until the worker has returned from its last request and ends the worker thread.
     /// The converter's writer may still flush into the output device after it has reported the

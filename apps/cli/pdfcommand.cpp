@@ -7,6 +7,7 @@
 // file (its error page would print almost blank: the error block is not printed) but the page's
 // error text on stderr and exit code 1.
 #include "pdfcommand.h"
+#include "batch.h"
 #include "clilogging.h"
 #include "convertersession.h"
 #include "pageprinter.h"
@@ -21,10 +22,17 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QLocale>
+#include <QTemporaryFile>
 #include <QTextStream>
 #include <QUrl>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -35,6 +43,7 @@ constexpr int exitUsage = 2;
 // The range of the font size editor in the viewer's PDF options.
 constexpr double minimumFontSize = 0.1;
 constexpr double maximumFontSize = 100.0;
+constexpr qint64 maximumOptionsFileSize = 1024 * 1024;
 
 const QString outputName = QStringLiteral("o");
 const QString pageSizeName = QStringLiteral("page-size");
@@ -94,6 +103,8 @@ QString validatePdf(const QCommandLineParser &parser)
         return fontSizeProblem(parser.value(fontSizeName));
     if (parser.isSet(optionsName) && parser.value(optionsName).isEmpty())
         return QStringLiteral("--options needs a JSON file");
+    if (parser.positionalArguments().size() > 1 && !parser.isSet(outputName))
+        return QStringLiteral("pdf of several reports needs an output folder (-o FOLDER)");
     return {};
 }
 
@@ -145,12 +156,35 @@ QString mergeOptions(QJsonObject *document, const QJsonObject &overrides, const 
 
 QString readOptionsFile(const QString &fileName, QJsonObject *overrides)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    // Only a regular file of sensible size: a device would be read without end, a FIFO would
+    // block. The file is checked once it is open, so that it cannot be swapped in between.
+    const int descriptor
+        = ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return QStringLiteral("cannot read the options file %1: %2")
+            .arg(fileName, QString::fromLocal8Bit(std::strerror(errno)));
+    QFile file;
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
         return QStringLiteral("cannot read the options file %1: %2")
             .arg(fileName, file.errorString());
+    }
+    struct stat status
+    {
+    };
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))
+        return QStringLiteral("the options file %1 is not a regular file").arg(fileName);
+    if (status.st_size > maximumOptionsFileSize)
+        return QStringLiteral("the options file %1 is larger than %2 bytes")
+            .arg(fileName)
+            .arg(maximumOptionsFileSize);
+    const QByteArray content = file.read(maximumOptionsFileSize + 1);
+    if (content.size() > maximumOptionsFileSize)
+        return QStringLiteral("the options file %1 is larger than %2 bytes")
+            .arg(fileName)
+            .arg(maximumOptionsFileSize);
     QJsonParseError error;
-    const QJsonDocument json = QJsonDocument::fromJson(file.readAll(), &error);
+    const QJsonDocument json = QJsonDocument::fromJson(content, &error);
     if (error.error != QJsonParseError::NoError)
         return QStringLiteral("the options file %1 is no valid JSON: %2 at offset %3")
             .arg(fileName, error.errorString())
@@ -216,7 +250,6 @@ QString printJobFrom(const QCommandLineParser &parser, PrintJob *job)
             return fontSizeProblem(QString::number(fileFontSize));
     }
 
-    job->outputFile = QFileInfo(parser.value(outputName)).absoluteFilePath();
     job->pageSize = options.pdfPageSize();
     job->orientation = options.pdfPageOrientation();
     job->optionsDocument
@@ -226,14 +259,20 @@ QString printJobFrom(const QCommandLineParser &parser, PrintJob *job)
 
 // ---- the page ---------------------------------------------------------------------------------
 
-/// Converts \a reportFile completely into a new pipe device that \a printer serves next.
-bool convertIntoPipe(const QString &reportFile, PagePrinter &printer)
+/// Converts \a reportFile completely into a new pipe device that \a printer serves next;
+/// \a verdict receives how the reader did.
+bool convertIntoPipe(const QString &reportFile, PagePrinter &printer, Batch::Progress &progress,
+                     Batch::Outcome *verdict)
 {
     auto *pipe = new ThreadPipeDevice; // the scheme handler deletes it with its request
     pipe->open(QIODevice::ReadWrite | QIODevice::Unbuffered);
     printer.setReportDevice(pipe);
     ConverterSession session;
+    progress.setSession(&session);
     const bool converted = session.convert(reportFile, pipe);
+    progress.setSession(nullptr);
+    *verdict = converted ? Batch::judgeRead(reportFile, session)
+                         : Batch::readFailure(reportFile, session);
     session.finish(); // the writer is done with the pipe only now
     pipe->finishWriting();
     return converted;
@@ -284,48 +323,127 @@ void waitUntilPageSettled(PagePrinter &printer)
         qCInfo(lcCli) << "the page did not render further frames";
 }
 
-int runPdf(const QCommandLineParser &parser, const QString &reportFile)
+Batch::Outcome failure(const QString &problem)
+{
+    Batch::Outcome outcome;
+    outcome.ok = false;
+    outcome.problem = problem;
+    return outcome;
+}
+
+/// Converts \a reportFile, shows its page and prints it into job.outputFile; \a printed tells
+/// whether that file was written (also for a report that was read only in part).
+Batch::Outcome printReport(PagePrinter &printer, const PrintJob &job, const QString &reportFile,
+                           Batch::Progress &progress, bool *printed)
+{
+    *printed = false;
+    const QString name = Batch::name(reportFile);
+    Batch::Outcome verdict;
+    const bool converted = convertIntoPipe(reportFile, printer, progress, &verdict);
+    progress.setPhase(Batch::Progress::Phase::Printing);
+    if (!printer.load(QUrl(QStringLiteral("report:///")))) {
+        return failure(
+            printer.renderProcessEnded()
+                ? QStringLiteral("the web engine ended before the page of %1 was shown").arg(name)
+                : QStringLiteral("the page of %1 could not be shown").arg(name));
+    }
+
+    const QString errors = pageErrors(printer);
+    if (!errors.isEmpty() && !converted)
+        verdict.notes << errors.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    if (!converted) {
+        verdict.ok = false;
+        verdict.problem += QStringLiteral("; no PDF file was written");
+        return verdict;
+    }
+
+    const QString optionsProblem = applyOptions(printer, job.optionsDocument);
+    if (!optionsProblem.isEmpty())
+        return failure(optionsProblem);
+    waitUntilPageSettled(printer);
+    if (!printer.printToPdf(job.outputFile, job.pageSize, job.orientation))
+        return failure(QStringLiteral("%1: the PDF file could not be written").arg(name));
+    *printed = true;
+    return verdict;
+}
+
+/// A temporary file next to \a target that is renamed into place once it is complete.
+class PendingFile
+{
+public:
+    explicit PendingFile(const QString &target) : m_target(QFileInfo(target).absoluteFilePath())
+    {
+        const QFileInfo info(m_target);
+        m_file.setFileTemplate(info.absolutePath() + QStringLiteral("/.") + info.fileName()
+                               + QStringLiteral(".XXXXXX"));
+        m_open = m_file.open();
+        m_file.close();
+    }
+
+    bool isOpen() const { return m_open; }
+    QString path() const { return m_file.fileName(); }
+    QString errorString() const { return m_file.errorString(); }
+
+    /// Gives the file the mode a new file gets and moves it over the target.
+    bool commit()
+    {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        const QByteArray from = QFile::encodeName(path());
+        if (::chmod(from.constData(), 0666 & ~mask) != 0
+            || ::rename(from.constData(), QFile::encodeName(m_target).constData()) != 0)
+            return false;
+        m_file.setAutoRemove(false);
+        return true;
+    }
+
+private:
+    QString m_target;
+    QTemporaryFile m_file;
+    bool m_open = false;
+};
+
+int runPdf(const QCommandLineParser &parser, const QStringList &reports)
 {
     PrintJob job;
     const QString problem = printJobFrom(parser, &job);
     if (!problem.isEmpty())
         return usageProblem(problem);
 
+    QString planProblem;
+    const QVector<Batch::Plan> plans
+        = Batch::plan(reports, parser.value(outputName), QStringLiteral(".pdf"),
+                      Batch::OutputKind::File, &planProblem);
+    if (!planProblem.isEmpty()) {
+        reportProblem(planProblem);
+        return exitFailed;
+    }
+
+    // One web engine for the whole run.
     PagePrinter printer;
     if (!printer.isValid()) {
         reportProblem(
             QStringLiteral("the web view could not be created: %1").arg(printer.errorString()));
         return exitFailed;
     }
-    const bool converted = convertIntoPipe(reportFile, printer);
-    if (!printer.load(QUrl(QStringLiteral("report:///")))) {
-        reportProblem(printer.renderProcessEnded()
-                          ? QStringLiteral("the web engine ended before the page of %1 was shown")
-                                .arg(reportFile)
-                          : QStringLiteral("the page of %1 could not be shown").arg(reportFile));
-        return exitFailed;
-    }
-
-    const QString errors = pageErrors(printer);
-    if (!errors.isEmpty())
-        QTextStream(stderr) << errors << '\n';
-    if (!converted) {
-        reportProblem(
-            QStringLiteral("%1 could not be converted; no PDF file was written").arg(reportFile));
-        return exitFailed;
-    }
-
-    const QString optionsProblem = applyOptions(printer, job.optionsDocument);
-    if (!optionsProblem.isEmpty()) {
-        reportProblem(optionsProblem);
-        return exitFailed;
-    }
-    waitUntilPageSettled(printer);
-    if (!printer.printToPdf(job.outputFile, job.pageSize, job.orientation)) {
-        reportProblem(QStringLiteral("the PDF file %1 could not be written").arg(job.outputFile));
-        return exitFailed;
-    }
-    return exitOk;
+    // Every page needs the one web view, so the reports are printed one after the other.
+    return Batch::run(plans, 1, parser, [&](const Batch::Plan &plan, Batch::Progress &progress) {
+        PendingFile output(plan.output);
+        if (!output.isOpen())
+            return failure(QStringLiteral("%1: cannot write %2: %3")
+                               .arg(Batch::name(plan.report), plan.output, output.errorString()));
+        PrintJob one = job;
+        one.outputFile = output.path();
+        bool printed = false;
+        Batch::Outcome outcome = printReport(printer, one, plan.report, progress, &printed);
+        if (printed && !output.commit()) {
+            outcome.ok = false;
+            outcome.problem = QStringLiteral("%1: the PDF file %2 could not be written: %3")
+                                  .arg(Batch::name(plan.report), plan.output,
+                                       QString::fromLocal8Bit(std::strerror(errno)));
+        }
+        return outcome;
+    });
 }
 
 } // namespace
@@ -334,15 +452,17 @@ Command pdfCommand()
 {
     Command pdf;
     pdf.name = QStringLiteral("pdf");
-    pdf.synopsis = QStringLiteral("REPORT -o FILE [--page-size NAME] [--orientation "
+    pdf.synopsis = QStringLiteral("REPORT... -o FILE|FOLDER [--page-size NAME] [--orientation "
                                   "portrait|landscape] [--font-size PT] [--options FILE.json]");
     pdf.description = QStringLiteral("Print the report page of REPORT to a PDF file, as the "
                                      "report viewer does.");
     pdf.application = Command::Application::Gui;
     pdf.prepareApplication = PagePrinter::prepareApplication;
-    pdf.options = {
+    pdf.options = QList<QCommandLineOption> {
         QCommandLineOption({outputName, QStringLiteral("output")},
-                           QStringLiteral("The PDF file to write."), QStringLiteral("FILE")),
+                           QStringLiteral("The PDF file to write (the folder for several "
+                                          "reports: FOLDER/<name>.pdf)."),
+                           QStringLiteral("FILE|FOLDER")),
         QCommandLineOption(pageSizeName,
                            QStringLiteral("Paper size: A4 (default), Letter, Legal, A3, Ledger, "
                                           "A2, A1, A0 or A5."),
@@ -359,7 +479,7 @@ Command pdfCommand()
                                           "page's options document) merged over the "
                                           "defaults."),
                            QStringLiteral("FILE.json")),
-    };
+    } + Batch::quietOption();
     pdf.validate = validatePdf;
     pdf.run = runPdf;
     return pdf;

@@ -2,6 +2,7 @@
 //
 // A further command is one more entry in commands(); one that needs a GUI application (printing
 // through the web engine, for example) says so with Command::Application::Gui.
+#include "batch.h"
 #include "command.h"
 #include "convertersession.h"
 #include "pdfcommand.h"
@@ -10,7 +11,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QTextStream>
+#include <QThread>
 
 #include <algorithm>
 
@@ -40,13 +43,7 @@ const QStringList &voltageQuantities()
 
 void reportProblem(const QString &message)
 {
-    QTextStream(stderr) << "quillmere-report: " << message << '\n';
-}
-
-int conversionFailed(const QString &reportFile)
-{
-    reportProblem(QStringLiteral("%1 could not be converted").arg(reportFile));
-    return exitFailed;
+    Batch::printLine(message);
 }
 
 QCommandLineOption outputOption(const QString &valueName, const QString &description)
@@ -54,36 +51,106 @@ QCommandLineOption outputOption(const QString &valueName, const QString &descrip
     return QCommandLineOption({outputName, QStringLiteral("output")}, description, valueName);
 }
 
+int defaultJobs()
+{
+    return QThread::idealThreadCount();
+}
+
+QString validateBatch(const QCommandLineParser &parser, const QString &command)
+{
+    const QString problem = Batch::validate(parser);
+    if (!problem.isEmpty())
+        return problem;
+    if (parser.positionalArguments().size() > 1 && parser.value(outputName).isEmpty())
+        return QStringLiteral("%1 of several reports needs an output folder (-o FOLDER)")
+            .arg(command);
+    return {};
+}
+
+/// Plans the outputs and runs \a work over them; the exit status.
+int runPlanned(const QCommandLineParser &parser, const QStringList &reports, const QString &suffix,
+               Batch::OutputKind kind, const Batch::Work &work)
+{
+    QString problem;
+    const QVector<Batch::Plan> plans
+        = Batch::plan(reports, parser.value(outputName), suffix, kind, &problem);
+    if (!problem.isEmpty()) {
+        reportProblem(problem);
+        return exitFailed;
+    }
+    return Batch::run(plans, Batch::jobs(parser, defaultJobs()), parser, work);
+}
+
+/// The reader's verdict after the output of \a plan is written.
+Batch::Outcome afterWriting(const Batch::Plan &plan, const ConverterSession &session)
+{
+    return Batch::judgeRead(plan.report, session);
+}
+
 // ---- html -------------------------------------------------------------------------------------
 
-int runHtml(const QCommandLineParser &parser, const QString &reportFile)
+QString validateHtml(const QCommandLineParser &parser)
+{
+    return validateBatch(parser, QStringLiteral("html"));
+}
+
+/// The page to the standard output.
+int htmlToStdout(const QString &reportFile)
 {
     QFile output;
-    const QString fileName = parser.value(outputName);
-    const bool opened = fileName.isEmpty()
-        ? output.open(1, QIODevice::WriteOnly, QFileDevice::DontCloseHandle)
-        : (output.setFileName(fileName), output.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    if (!opened) {
+    if (!output.open(1, QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
         reportProblem(
-            QStringLiteral("cannot write %1: %2")
-                .arg(fileName.isEmpty() ? QStringLiteral("the standard output") : fileName,
-                     output.errorString()));
+            QStringLiteral("cannot write the standard output: %1").arg(output.errorString()));
         return exitFailed;
     }
     ConverterSession session;
     const bool converted = session.convert(reportFile, &output);
+    const Batch::Outcome verdict = converted ? Batch::judgeRead(reportFile, session)
+                                             : Batch::readFailure(reportFile, session);
     session.finish(); // the last bytes may follow the result signal
     if (!output.flush()) {
         reportProblem(QStringLiteral("writing the page failed: %1").arg(output.errorString()));
         return exitFailed;
     }
     output.close();
-    if (!converted) {
-        reportProblem(
-            QStringLiteral("%1 could not be converted; the page shows why").arg(reportFile));
-        return exitFailed;
+    Batch::printOutcome(reportFile, verdict);
+    return verdict.ok ? exitOk : exitFailed;
+}
+
+Batch::Outcome htmlOne(const Batch::Plan &plan, Batch::Progress &progress)
+{
+    Batch::Outcome outcome;
+    QSaveFile output(plan.output);
+    if (!output.open(QIODevice::WriteOnly)) {
+        outcome.ok = false;
+        outcome.problem = QStringLiteral("%1: cannot write %2: %3")
+                              .arg(Batch::name(plan.report), plan.output, output.errorString());
+        return outcome;
     }
-    return exitOk;
+    ConverterSession session;
+    progress.setSession(&session);
+    const bool converted = session.convert(plan.report, &output);
+    progress.setSession(nullptr);
+    progress.setPhase(Batch::Progress::Phase::Writing);
+    // The page of a report that could not be read says why, so it is written too.
+    Batch::Outcome verdict = converted ? Batch::judgeRead(plan.report, session)
+                                       : Batch::readFailure(plan.report, session);
+    session.finish(); // the last bytes may follow the result signal
+    if (!output.commit()) {
+        outcome.ok = false;
+        outcome.problem = QStringLiteral("%1: writing %2 failed: %3")
+                              .arg(Batch::name(plan.report), plan.output, output.errorString());
+        outcome.notes = verdict.notes;
+        return outcome;
+    }
+    return verdict;
+}
+
+int runHtml(const QCommandLineParser &parser, const QStringList &reports)
+{
+    if (parser.value(outputName).isEmpty())
+        return htmlToStdout(reports.constFirst());
+    return runPlanned(parser, reports, QStringLiteral(".html"), Batch::OutputKind::File, htmlOne);
 }
 
 // ---- csv --------------------------------------------------------------------------------------
@@ -99,32 +166,85 @@ QString unescapedSeparator(const QString &text)
     return text == QLatin1String("\\t") ? QStringLiteral("\t") : text;
 }
 
+bool isLineBreak(QChar c)
+{
+    return c == QLatin1Char('\n') || c == QLatin1Char('\r');
+}
+
+/// Why a separator and decimal point would make the file unreadable, or nothing.
+QString csvCharactersProblem(const QString &separator, const QString &decimalPoint)
+{
+    if (separator.isEmpty())
+        return QStringLiteral("--separator needs a non-empty text");
+    if (separator.contains(QLatin1Char('"')))
+        return QStringLiteral("the separator must not contain a quote");
+    if (std::any_of(separator.begin(), separator.end(), isLineBreak))
+        return QStringLiteral("the separator must not contain a line break");
+    if (decimalPoint.size() != 1)
+        return QStringLiteral("the decimal point must be one character, not \"%1\"")
+            .arg(decimalPoint);
+    const QChar point = decimalPoint.at(0);
+    if (point.isDigit())
+        return QStringLiteral("the decimal point must not be a digit");
+    if (point == QLatin1Char('"'))
+        return QStringLiteral("the decimal point must not be a quote");
+    if (isLineBreak(point))
+        return QStringLiteral("the decimal point must not be a line break");
+    // Letters, signs and the exponent mark belong to the numbers themselves.
+    if (point.isLetter() || point == QLatin1Char('+') || point == QLatin1Char('-'))
+        return QStringLiteral("the decimal point must not be a letter or a sign");
+    if (separator.contains(point))
+        return QStringLiteral("the separator \"%1\" contains the decimal point \"%2\"")
+            .arg(separator, decimalPoint);
+    return {};
+}
+
 QString validateCsv(const QCommandLineParser &parser)
 {
     if (parser.value(outputName).isEmpty())
         return QStringLiteral("csv needs an output file (-o FILE)");
-    if (parser.isSet(separatorName) && parser.value(separatorName).isEmpty())
-        return QStringLiteral("--separator needs a non-empty text");
-    if (parser.isSet(decimalPointName) && parser.value(decimalPointName).isEmpty())
-        return QStringLiteral("--decimal-point needs a non-empty text");
-    return {};
+    const QString problem = csvCharactersProblem(unescapedSeparator(parser.value(separatorName)),
+                                                 parser.value(decimalPointName));
+    if (!problem.isEmpty())
+        return problem;
+    return validateBatch(parser, QStringLiteral("csv"));
 }
 
-int runCsv(const QCommandLineParser &parser, const QString &reportFile)
+Batch::Outcome csvOne(const QCommandLineParser &parser, const Batch::Plan &plan,
+                      Batch::Progress &progress)
 {
     ConverterSession session;
-    if (!session.loadModel(reportFile))
-        return conversionFailed(reportFile);
-    const bool saved
-        = session.saveCsv(parser.value(outputName), !parser.isSet(noQuoteName),
-                          unescapedSeparator(parser.value(separatorName)),
-                          parser.value(decimalPointName), parser.isSet(includeSettingsName));
-    if (!saved) {
-        reportProblem(
-            QStringLiteral("the CSV file %1 could not be written").arg(parser.value(outputName)));
-        return exitFailed;
+    progress.setSession(&session);
+    const bool read = session.loadModel(plan.report);
+    progress.setSession(nullptr);
+    if (!read)
+        return Batch::readFailure(plan.report, session);
+    if (session.readOutcome().rows == 0) {
+        Batch::Outcome outcome = Batch::judgeRead(plan.report, session);
+        outcome.ok = false;
+        outcome.problem = QStringLiteral("%1 has no measured values; no CSV file was written")
+                              .arg(Batch::name(plan.report));
+        return outcome;
     }
-    return exitOk;
+    progress.setPhase(Batch::Progress::Phase::Writing);
+    const bool saved = session.saveCsv(
+        plan.output, !parser.isSet(noQuoteName), unescapedSeparator(parser.value(separatorName)),
+        parser.value(decimalPointName), parser.isSet(includeSettingsName));
+    Batch::Outcome outcome = afterWriting(plan, session);
+    if (!saved) {
+        outcome.ok = false;
+        outcome.problem = QStringLiteral("%1: the CSV file %2 could not be written")
+                              .arg(Batch::name(plan.report), plan.output);
+    }
+    return outcome;
+}
+
+int runCsv(const QCommandLineParser &parser, const QStringList &reports)
+{
+    return runPlanned(parser, reports, QStringLiteral(".csv"), Batch::OutputKind::File,
+                      [&parser](const Batch::Plan &plan, Batch::Progress &progress) {
+                          return csvOne(parser, plan, progress);
+                      });
 }
 
 // ---- images -----------------------------------------------------------------------------------
@@ -133,32 +253,46 @@ QString validateImages(const QCommandLineParser &parser)
 {
     if (parser.value(outputName).isEmpty())
         return QStringLiteral("images needs an output folder (-o FOLDER)");
-    return {};
+    return validateBatch(parser, QStringLiteral("images"));
 }
 
 /// The file name of the report up to its first dot, as the image names begin.
 QString imageBaseName(const QString &reportFile)
 {
-    const QFileInfo info(reportFile);
+    const QFileInfo info(Batch::name(reportFile));
     const QString base = info.baseName();
     return base.isEmpty() ? info.fileName() : base;
 }
 
-int runImages(const QCommandLineParser &parser, const QString &reportFile)
+Batch::Outcome imagesOne(const Batch::Plan &plan, Batch::Progress &progress)
 {
-    const QString folder = parser.value(outputName);
-    if (!QDir().mkpath(folder)) {
-        reportProblem(QStringLiteral("cannot create the folder %1").arg(folder));
-        return exitFailed;
+    Batch::Outcome outcome;
+    if (!QDir().mkpath(plan.output)) {
+        outcome.ok = false;
+        outcome.problem = QStringLiteral("%1: cannot create the folder %2")
+                              .arg(Batch::name(plan.report), plan.output);
+        return outcome;
     }
     ConverterSession session;
-    if (!session.load(reportFile))
-        return conversionFailed(reportFile);
-    if (!session.exportImages(imageBaseName(reportFile), folder)) {
-        reportProblem(QStringLiteral("the screenshots could not be saved in %1").arg(folder));
-        return exitFailed;
+    progress.setSession(&session);
+    const bool read = session.loadModel(plan.report);
+    progress.setSession(nullptr);
+    if (!read)
+        return Batch::readFailure(plan.report, session);
+    progress.setPhase(Batch::Progress::Phase::Writing);
+    const bool saved = session.exportImages(imageBaseName(plan.report), plan.output);
+    outcome = afterWriting(plan, session);
+    if (!saved) {
+        outcome.ok = false;
+        outcome.problem = QStringLiteral("%1: the screenshots could not be saved in %2")
+                              .arg(Batch::name(plan.report), plan.output);
     }
-    return exitOk;
+    return outcome;
+}
+
+int runImages(const QCommandLineParser &parser, const QStringList &reports)
+{
+    return runPlanned(parser, reports, QString(), Batch::OutputKind::Folder, imagesOne);
 }
 
 // ---- diagrams ---------------------------------------------------------------------------------
@@ -185,29 +319,44 @@ QString validateDiagrams(const QCommandLineParser &parser)
     return {};
 }
 
-int runDiagrams(const QCommandLineParser &parser, const QString &reportFile)
+int runDiagrams(const QCommandLineParser &parser, const QStringList &reports)
 {
+    const QString reportFile = reports.constFirst();
     const int deviceId = parser.value(deviceName).toInt();
     ConverterSession session;
-    if (!session.load(reportFile))
-        return conversionFailed(reportFile);
+    if (!session.loadModel(reportFile)) {
+        Batch::printOutcome(reportFile, Batch::readFailure(reportFile, session));
+        return exitFailed;
+    }
+    const Batch::Outcome verdict = Batch::judgeRead(reportFile, session);
     const ReportConverter::DeviceList devices = session.devices();
     const bool known = std::any_of(devices.begin(), devices.end(),
                                    [&](const DeviceInfo &d) { return d.deviceId == deviceId; });
     if (!known) {
-        reportProblem(QStringLiteral("%1 has no channel with id %2").arg(reportFile).arg(deviceId));
+        Batch::printOutcome(reportFile, verdict);
+        reportProblem(QStringLiteral("%1 has no channel with id %2")
+                          .arg(Batch::name(reportFile))
+                          .arg(deviceId));
         return exitFailed;
     }
     const ConverterSession::Diagrams diagrams
         = session.recreateDiagrams(deviceId, parser.value(voltageName), parser.value(pdName));
     QFile out;
-    if (!out.open(1, QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
+    if (!out.open(1, QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
+        reportProblem(
+            QStringLiteral("cannot write the standard output: %1").arg(out.errorString()));
         return exitFailed;
-    out.write(diagrams.timeDiagram.toUtf8());
-    out.write("\n");
-    out.write(diagrams.qvDiagram.toUtf8());
-    out.write("\n");
-    return out.flush() ? exitOk : exitFailed;
+    }
+    const QByteArray text
+        = diagrams.timeDiagram.toUtf8() + '\n' + diagrams.qvDiagram.toUtf8() + '\n';
+    if (out.write(text) != text.size() || !out.flush()) {
+        reportProblem(QStringLiteral("the diagrams could not be written to the standard output: "
+                                     "%1")
+                          .arg(out.errorString()));
+        return exitFailed;
+    }
+    Batch::printOutcome(reportFile, verdict);
+    return verdict.ok ? exitOk : exitFailed;
 }
 
 QVector<Command> makeCommands()
@@ -216,42 +365,54 @@ QVector<Command> makeCommands()
 
     Command html;
     html.name = QStringLiteral("html");
-    html.synopsis = QStringLiteral("REPORT [-o FILE]");
+    html.synopsis = QStringLiteral("REPORT... [-o FILE|FOLDER]");
     html.description = QStringLiteral("Convert REPORT into the HTML page of the report viewer "
-                                      "(standard output without -o).");
-    html.options
-        = {outputOption(QStringLiteral("FILE"), QStringLiteral("Write the page into FILE."))};
+                                      "(standard output without -o); several reports into "
+                                      "FOLDER/<name>.html.");
+    html.options = QList<QCommandLineOption> {outputOption(
+                       QStringLiteral("FILE|FOLDER"),
+                       QStringLiteral("Write the page into FILE (into FOLDER for several)."))}
+        + Batch::options();
+    html.validate = validateHtml;
     html.run = runHtml;
     all << html;
 
     Command csv;
     csv.name = QStringLiteral("csv");
-    csv.synopsis = QStringLiteral("REPORT -o FILE [--separator S] [--decimal-point C] "
+    csv.synopsis = QStringLiteral("REPORT... -o FILE|FOLDER [--separator S] [--decimal-point C] "
                                   "[--no-quote] [--include-settings]");
-    csv.description = QStringLiteral("Save the measured values of REPORT as a CSV file.");
-    csv.options = {
-        outputOption(QStringLiteral("FILE"), QStringLiteral("The CSV file to write.")),
+    csv.description = QStringLiteral("Save the measured values of REPORT as a CSV file; several "
+                                     "reports into FOLDER/<name>.csv.");
+    csv.options = QList<QCommandLineOption> {
+        outputOption(QStringLiteral("FILE|FOLDER"),
+                     QStringLiteral("The CSV file to write (the folder for several).")),
         QCommandLineOption(separatorName,
                            QStringLiteral("Column separator (default \";\"; \"\\t\" for a "
                                           "tab)."),
                            QStringLiteral("S"), QStringLiteral(";")),
         QCommandLineOption(decimalPointName, QStringLiteral("Decimal point (default \".\")."),
                            QStringLiteral("C"), QStringLiteral(".")),
-        QCommandLineOption(noQuoteName, QStringLiteral("Do not quote text cells.")),
+        QCommandLineOption(noQuoteName,
+                           QStringLiteral("Do not quote text cells (a text holding the "
+                                          "separator or a line break is quoted "
+                                          "anyway).")),
         QCommandLineOption(includeSettingsName,
                            QStringLiteral("Repeat each channel's settings on every row.")),
-    };
+    } + Batch::options();
     csv.validate = validateCsv;
     csv.run = runCsv;
     all << csv;
 
     Command images;
     images.name = QStringLiteral("images");
-    images.synopsis = QStringLiteral("REPORT -o FOLDER");
-    images.description = QStringLiteral("Save the screenshots of REPORT as PNG files in FOLDER.");
-    images.options = {outputOption(QStringLiteral("FOLDER"),
-                                   QStringLiteral("The folder for the image files (created when "
-                                                  "missing)."))};
+    images.synopsis = QStringLiteral("REPORT... -o FOLDER");
+    images.description = QStringLiteral("Save the screenshots of REPORT as PNG files in FOLDER; "
+                                        "several reports into FOLDER/<name>/.");
+    images.options = QList<QCommandLineOption> {outputOption(
+                         QStringLiteral("FOLDER"),
+                         QStringLiteral("The folder for the image files (created when "
+                                        "missing)."))}
+        + Batch::options();
     images.validate = validateImages;
     images.run = runImages;
     all << images;
@@ -272,6 +433,7 @@ QVector<Command> makeCommands()
                                .arg(voltageQuantities().join(QStringLiteral(", "))),
                            QStringLiteral("KEY"), QStringLiteral("rmsVoltage")),
     };
+    diagrams.batch = false;
     diagrams.validate = validateDiagrams;
     diagrams.run = runDiagrams;
     all << diagrams;

@@ -89,7 +89,7 @@ void TestCli::exitCodes_data()
     QTest::newRow("html of an empty file")
         << QStringList {QStringLiteral("html"), dataPath(QStringLiteral("empty.kvxml"))} << 1;
     QTest::newRow("html of a report cut off after it started")
-        << QStringList {QStringLiteral("html"), dataPath(QStringLiteral("truncated.kvxml"))} << 0;
+        << QStringList {QStringLiteral("html"), dataPath(QStringLiteral("truncated.kvxml"))} << 1;
     QTest::newRow("csv of a missing file")
         << QStringList {QStringLiteral("csv"), missing, QStringLiteral("-o"),
                         m_work.filePath(QStringLiteral("missing.csv"))}
@@ -241,7 +241,9 @@ void TestCli::brokenReportShowsErrorBlock()
 {
     const ToolRun result
         = run({QStringLiteral("html"), dataPath(QStringLiteral("truncated.kvxml"))});
-    QCOMPARE(result.exitCode, 0);
+    // What was read is written, and the status tells that it is not the whole report.
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY(result.err.contains("truncated.kvxml is incomplete"));
     QVERIFY(result.out.contains("could not be fully processed."));
     QVERIFY(result.out.endsWith(pageEnd));
 }

@@ -156,7 +156,9 @@ bool TestCliPdf::printPdf(const QString &reportFile, const QString &pdfFile,
 {
     const ToolRun run = report(
         QStringList {QStringLiteral("pdf"), reportFile, QStringLiteral("-o"), pdfFile} + options);
-    if (!run.finishedNormally || run.exitCode != 0) {
+    // A report cut off in the middle is printed as far as it was read, with exit status 1.
+    const bool incomplete = run.exitCode == 1 && run.err.contains(" is incomplete (");
+    if (!run.finishedNormally || (run.exitCode != 0 && !incomplete)) {
         qWarning().noquote() << "quillmere-report pdf failed with" << run.exitCode << run.err;
         return false;
     }
@@ -407,17 +409,17 @@ void TestCliPdf::failuresWriteNoFile_data()
     const QString missing = dataPath(QStringLiteral("no-such-report.kvxml"));
     QTest::newRow("missing report")
         << missing << QStringLiteral("missing.pdf")
-        << QStringLiteral("quillmere-report: %1 could not be converted; no PDF file was written")
+        << QStringLiteral("quillmere-report: %1 could not be read: No such file or directory; no "
+                          "PDF file was written")
                .arg(missing);
     const QString empty = dataPath(QStringLiteral("empty.kvxml"));
     QTest::newRow("empty report")
         << empty << QStringLiteral("empty.pdf")
-        << QStringLiteral("quillmere-report: %1 could not be converted; no PDF file was written")
-               .arg(empty);
+        << QStringLiteral("quillmere-report: %1 could not be read").arg(empty);
     QTest::newRow("output folder missing")
         << samplePath() << QStringLiteral("no-such-folder/sample.pdf")
-        << QStringLiteral("quillmere-report: the PDF file %1 could not be written")
-               .arg(workFile(QStringLiteral("no-such-folder/sample.pdf")));
+        << QStringLiteral("quillmere-report: %1: cannot write %2")
+               .arg(samplePath(), workFile(QStringLiteral("no-such-folder/sample.pdf")));
 }
 
 void TestCliPdf::failuresWriteNoFile()
@@ -436,17 +438,15 @@ void TestCliPdf::failuresWriteNoFile()
 
 void TestCliPdf::cutOffReportPrintsAndTellsItsProblem()
 {
-    // The part read before the file ends is a report: it is printed, and the page's error text
-    // (which print leaves out) goes to stderr.
+    // The part read before the file ends is a report: it is printed, and the reader's problem
+    // (which print leaves out) goes to stderr with exit status 1.
     const QString reportFile = dataPath(QStringLiteral("cut-off-report.kvxml"));
     const QString pdf = workFile(QStringLiteral("cut-off.pdf"));
     const ToolRun run = report({QStringLiteral("pdf"), reportFile, QStringLiteral("-o"), pdf});
     QVERIFY(run.finishedNormally);
-    QCOMPARE(run.exitCode, 0);
-    QVERIFY2(
-        run.err.contains(
-            QStringLiteral("The file %1 could not be fully processed.").arg(reportFile).toUtf8()),
-        run.err.constData());
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains(QStringLiteral("%1 is incomplete").arg(reportFile).toUtf8()),
+             run.err.constData());
     QVERIFY(run.err.contains("Premature end of document."));
     const QString text = pdfText(pdf);
     QVERIFY(text.contains(QLatin1String("J. Lindqvist")));

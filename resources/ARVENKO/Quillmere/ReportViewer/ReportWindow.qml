@@ -73,6 +73,13 @@ ARVENKOThemedWindow {
     }
 
     function exportPdf() {
+        // Never print over the report the page comes from.
+        if (viewModel.isReportFile(viewModel.pdfFileName)) {
+            pdfMessage.success = false;
+            pdfMessage.showing = true;
+            pdfOptionsWindow.close();
+            return;
+        }
         pdfMessage.success = true;
         pdfMessage.showing = true;
         webView.printToPdf(viewModel.pdfFileName, viewModel.optionsVM.pdfPageSize,
