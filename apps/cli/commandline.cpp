@@ -110,6 +110,16 @@ CommandLine::Outcome CommandLine::parse(const QStringList &arguments,
     m_reportFiles.clear();
     for (const QString &report : positional)
         m_reportFiles << ReportPath::resolve(report, arguments, rawArguments);
+    // An output cannot be created under a name Qt cannot carry.
+    for (const QCommandLineOption &option : m_command->options) {
+        if (option.valueName().isEmpty() || !m_commandParser.isSet(option.names().constFirst()))
+            continue;
+        const QString value = m_commandParser.value(option.names().constFirst());
+        if (!ReportPath::isValidText(value, arguments, rawArguments))
+            return usageError(QStringLiteral("the name \"%1\" given to --%2 is not valid text in "
+                                             "the local encoding")
+                                  .arg(value, option.names().constLast()));
+    }
     if (m_locale.trimmed().isEmpty())
         return usageError(QStringLiteral("--locale needs a language name"));
     if (m_command->validate) {

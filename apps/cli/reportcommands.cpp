@@ -132,10 +132,15 @@ Batch::Outcome htmlOne(const Batch::Plan &plan, Batch::Progress &progress)
     const bool converted = session.convert(plan.report, &output);
     progress.setSession(nullptr);
     progress.setPhase(Batch::Progress::Phase::Writing);
-    // The page of a report that could not be read says why, so it is written too.
-    Batch::Outcome verdict = converted ? Batch::judgeRead(plan.report, session)
-                                       : Batch::readFailure(plan.report, session);
+    const Batch::Outcome verdict = converted ? Batch::judgeRead(plan.report, session)
+                                             : Batch::readFailure(plan.report, session);
     session.finish(); // the last bytes may follow the result signal
+    if (!converted) {
+        // Only the error page: no file for a report that could not be read at all.
+        output.cancelWriting();
+        output.commit();
+        return verdict;
+    }
     if (!output.commit()) {
         outcome.ok = false;
         outcome.problem = QStringLiteral("%1: writing %2 failed: %3")
@@ -267,18 +272,19 @@ QString imageBaseName(const QString &reportFile)
 Batch::Outcome imagesOne(const Batch::Plan &plan, Batch::Progress &progress)
 {
     Batch::Outcome outcome;
-    if (!QDir().mkpath(plan.output)) {
-        outcome.ok = false;
-        outcome.problem = QStringLiteral("%1: cannot create the folder %2")
-                              .arg(Batch::name(plan.report), plan.output);
-        return outcome;
-    }
     ConverterSession session;
     progress.setSession(&session);
     const bool read = session.loadModel(plan.report);
     progress.setSession(nullptr);
     if (!read)
         return Batch::readFailure(plan.report, session);
+    if (!QDir().mkpath(plan.output)) {
+        outcome = Batch::judgeRead(plan.report, session);
+        outcome.ok = false;
+        outcome.problem = QStringLiteral("%1: cannot create the folder %2")
+                              .arg(Batch::name(plan.report), plan.output);
+        return outcome;
+    }
     progress.setPhase(Batch::Progress::Phase::Writing);
     const bool saved = session.exportImages(imageBaseName(plan.report), plan.output);
     outcome = afterWriting(plan, session);

@@ -36,6 +36,21 @@ QString resolve(const QString &argument, const QStringList &arguments,
     return argument;
 }
 
+bool isValidText(const QString &argument, const QStringList &arguments,
+                 const QList<QByteArray> &rawArguments)
+{
+    if (rawArguments.size() != arguments.size())
+        return true;
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString &decoded = arguments.at(i);
+        const bool holds = decoded == argument || decoded.endsWith(QLatin1Char('=') + argument)
+            || (decoded.startsWith(QLatin1String("-o")) && decoded.mid(2) == argument);
+        if (holds && QFile::encodeName(decoded) != rawArguments.at(i))
+            return false;
+    }
+    return true;
+}
+
 QString displayName(const QString &path)
 {
     return displayNames().value(path, path);

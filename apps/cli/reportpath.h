@@ -14,6 +14,11 @@ namespace ReportPath {
 QString resolve(const QString &argument, const QStringList &arguments,
                 const QList<QByteArray> &rawArguments);
 
+/// False when \a argument (decoded) stands for bytes of \a rawArguments that are not valid text
+/// (the argument itself, or the value after "=" in an option).
+bool isValidText(const QString &argument, const QStringList &arguments,
+                 const QList<QByteArray> &rawArguments);
+
 /// The name of \a path for messages and output names: what the user gave for it.
 QString displayName(const QString &path);
 

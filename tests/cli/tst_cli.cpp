@@ -8,6 +8,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 const QString tool = QStringLiteral("quillmere-report");
@@ -59,7 +63,40 @@ private slots:
     void diagramsPrintTwoSvgs_data();
     void diagramsPrintTwoSvgs();
 
+    /// Several reports: the good ones written, one line per failed one, exit status 1.
+    void batchWritesGoodReportsAndNamesFailures_data();
+    void batchWritesGoodReportsAndNamesFailures();
+    void batchRefusesBadJobs();
+    /// "-o" naming the report itself used to truncate or overwrite it.
+    void outputThatIsTheReportIsRefused_data();
+    void outputThatIsTheReportIsRefused();
+    void batchOutputThatIsAReportFailsThatReportOnly();
+    /// A planted link at the output name used to redirect the write elsewhere.
+    void symbolicLinkAtOutputIsNotFollowed_data();
+    void symbolicLinkAtOutputIsNotFollowed();
+    /// A report cut off in the middle used to give exit status 0 and no message.
+    void incompleteReportExitsOneAndWritesWhatWasRead_data();
+    void incompleteReportExitsOneAndWritesWhatWasRead();
+    void csvOptionsThatCorruptTheFileAreRefused_data();
+    void csvOptionsThatCorruptTheFileAreRefused();
+    void noQuoteStillQuotesTextHoldingTheSeparator();
+    /// /dev/zero was read for gigabytes, a FIFO blocked.
+    void optionsFileMustBeASmallRegularFile_data();
+    void optionsFileMustBeASmallRegularFile();
+    /// A name that is not valid UTF-8 could not be opened ("could not be found").
+    void reportNameThatIsNoValidTextOpens();
+    /// A full standard output gave exit status 1 without a word.
+    void diagramsIntoAFullDeviceSayWhy();
+    void reportWithoutRowsSaysSo();
+
 private:
+    /// Runs quillmere-report through the shell, for redirections and raw bytes in arguments.
+    ToolRun runShell(const QString &script) const
+    {
+        return runProgram(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script},
+                          m_config.path(), m_work.path());
+    }
+
     ToolRun run(const QStringList &arguments) const
     {
         return runTool(tool, arguments, m_config.path());
@@ -372,6 +409,368 @@ void TestCli::diagramsPrintTwoSvgs()
     const int firstEnd = out.indexOf(QLatin1String("</svg>"));
     QVERIFY(out.indexOf(QLatin1String("timeDia")) < firstEnd);
     QCOMPARE(out.mid(firstEnd + 6, 1), QStringLiteral("\n"));
+}
+
+namespace {
+
+QString copyInto(const QString &folder, const QString &source, const QString &name)
+{
+    QDir().mkpath(folder);
+    const QString target = QDir(folder).filePath(name);
+    QFile::remove(target);
+    return QFile::copy(source, target) ? target : QString();
+}
+
+/// The lines of \a err that start with the program's name.
+QStringList problemLines(const QByteArray &err)
+{
+    QStringList lines;
+    for (const QString &line : QString::fromUtf8(err).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("quillmere-report: ")))
+            lines << line;
+    }
+    return lines;
+}
+
+const QString noRowsReport = QStringLiteral(
+    "<?xml version=\"1.0\"?>\n<report><testInfo><operator>A</operator></testInfo>"
+    "<pdMeasurement reportingInterval=\"0.3\"><sensorList><device><deviceId>1</deviceId>"
+    "<name>L1</name></device></sensorList></pdMeasurement></report>\n");
+
+} // namespace
+
+void TestCli::batchWritesGoodReportsAndNamesFailures_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QStringList>("extra");
+    QTest::newRow("csv") << QStringLiteral("csv") << QStringLiteral(".csv") << QStringList {};
+    QTest::newRow("csv two at a time")
+        << QStringLiteral("csv") << QStringLiteral(".csv")
+        << QStringList {QStringLiteral("--jobs"), QStringLiteral("2")};
+    QTest::newRow("html") << QStringLiteral("html") << QStringLiteral(".html") << QStringList {};
+    QTest::newRow("images") << QStringLiteral("images") << QString() << QStringList {};
+}
+
+void TestCli::batchWritesGoodReportsAndNamesFailures()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, suffix);
+    QFETCH(QStringList, extra);
+
+    const QString in = m_work.filePath(QStringLiteral("batch-in-") + QTest::currentDataTag());
+    const QString good = copyInto(in, samplePath(), QStringLiteral("good.report.kvxml"));
+    const QString second = copyInto(in, samplePath(), QStringLiteral("second.kvxml"));
+    const QString empty
+        = copyInto(in, dataPath(QStringLiteral("empty.kvxml")), QStringLiteral("empty.kvxml"));
+    const QString missing = QDir(in).filePath(QStringLiteral("missing.kvxml"));
+    // The same name as the first good report: the later one fails and overwrites nothing.
+    const QString twin
+        = copyInto(in + QStringLiteral("/sub"), dataPath(QStringLiteral("truncated.kvxml")),
+                   QStringLiteral("good.report.kvxml"));
+    QVERIFY(!good.isEmpty() && !second.isEmpty() && !empty.isEmpty() && !twin.isEmpty());
+    const QString out = m_work.filePath(QStringLiteral("batch-out-") + QTest::currentDataTag());
+
+    const ToolRun result
+        = run(QStringList {command, good, empty, missing, second, twin, QStringLiteral("-o"), out}
+              + extra);
+    QVERIFY(result.finishedNormally);
+    QCOMPARE(result.exitCode, 1);
+    const QStringList lines = problemLines(result.err);
+    QCOMPARE(lines.size(), 3);
+    for (const QString &failed : {empty, missing, twin})
+        QVERIFY2(lines.filter(failed).size() == 1, qPrintable(lines.join(QLatin1Char('\n'))));
+    QVERIFY(lines.filter(QStringLiteral("is written by %1").arg(good)).size() == 1);
+
+    // Named after the file without its last suffix.
+    for (const QString &name : {QStringLiteral("good.report"), QStringLiteral("second")}) {
+        const QFileInfo written(QDir(out).filePath(name + suffix));
+        QVERIFY2(written.exists(), qPrintable(written.filePath()));
+        if (suffix.isEmpty())
+            QCOMPARE(QDir(written.filePath()).entryList(QDir::Files).size(), 4);
+        else
+            QVERIFY(written.size() > 1000);
+    }
+    if (!suffix.isEmpty()) {
+        // The twin's output is the first report's.
+        const QByteArray first
+            = readFile(QDir(out).filePath(QStringLiteral("good.report") + suffix));
+        const QByteArray other = readFile(QDir(out).filePath(QStringLiteral("second") + suffix));
+        QCOMPARE(first, other);
+    }
+    QVERIFY(!QFileInfo::exists(QDir(out).filePath(QStringLiteral("missing") + suffix)));
+}
+
+void TestCli::batchRefusesBadJobs()
+{
+    const ToolRun result = run({QStringLiteral("csv"), samplePath(), samplePath(),
+                                QStringLiteral("-o"), m_work.filePath(QStringLiteral("jobs")),
+                                QStringLiteral("--jobs"), QStringLiteral("0")});
+    QCOMPARE(result.exitCode, 2);
+    QVERIFY(result.err.contains("--jobs needs a whole number"));
+    const ToolRun noFolder = run({QStringLiteral("html"), samplePath(), samplePath()});
+    QCOMPARE(noFolder.exitCode, 2);
+    QVERIFY(noFolder.err.contains("needs an output folder"));
+}
+
+void TestCli::outputThatIsTheReportIsRefused_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("link");
+    for (const QString &command :
+         {QStringLiteral("html"), QStringLiteral("csv"), QStringLiteral("pdf")}) {
+        for (const QString &link :
+             {QStringLiteral("itself"), QStringLiteral("symbolic"), QStringLiteral("hard")}) {
+            QTest::newRow(qPrintable(command + QLatin1Char(' ') + link)) << command << link;
+        }
+    }
+}
+
+void TestCli::outputThatIsTheReportIsRefused()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, link);
+    const QString folder = m_work.filePath(QStringLiteral("same-") + command + link);
+    const QString report = copyInto(folder, samplePath(), QStringLiteral("report.kvxml"));
+    QVERIFY(!report.isEmpty());
+    const QByteArray before = readFile(report);
+    QString output = report;
+    if (link == QLatin1String("symbolic")) {
+        output = QDir(folder).filePath(QStringLiteral("out.") + command);
+        QVERIFY(QFile::link(report, output));
+    } else if (link == QLatin1String("hard")) {
+        output = QDir(folder).filePath(QStringLiteral("out.") + command);
+        QCOMPARE(
+            ::link(QFile::encodeName(report).constData(), QFile::encodeName(output).constData()),
+            0);
+    }
+    const ToolRun result = run({command, report, QStringLiteral("-o"), output});
+    QVERIFY(result.finishedNormally);
+    QCOMPARE(result.exitCode, 2);
+    QVERIFY2(result.err.contains("is the report"), result.err.constData());
+    QCOMPARE(readFile(report), before);
+}
+
+void TestCli::batchOutputThatIsAReportFailsThatReportOnly()
+{
+    const QString folder = m_work.filePath(QStringLiteral("same-batch"));
+    const QString first = copyInto(folder, samplePath(), QStringLiteral("first.kvxml"));
+    const QString second = copyInto(folder, samplePath(), QStringLiteral("second.kvxml"));
+    const QString out = QDir(folder).filePath(QStringLiteral("out"));
+    QVERIFY(QDir().mkpath(out));
+    // out/first.csv is the second report under another name.
+    QCOMPARE(::link(QFile::encodeName(second).constData(),
+                    QFile::encodeName(QDir(out).filePath(QStringLiteral("first.csv"))).constData()),
+             0);
+    const QByteArray before = readFile(second);
+    const ToolRun result = run({QStringLiteral("csv"), first, second, QStringLiteral("-o"), out});
+    QCOMPARE(result.exitCode, 1);
+    QCOMPARE(problemLines(result.err).size(), 1);
+    QVERIFY(result.err.contains("is the report"));
+    QCOMPARE(readFile(second), before);
+    QVERIFY(readFile(QDir(out).filePath(QStringLiteral("second.csv"))).startsWith("\"\";"));
+}
+
+void TestCli::symbolicLinkAtOutputIsNotFollowed_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("html") << QStringLiteral("html");
+    QTest::newRow("csv") << QStringLiteral("csv");
+}
+
+void TestCli::symbolicLinkAtOutputIsNotFollowed()
+{
+    QFETCH(QString, command);
+    const QString folder = m_work.filePath(QStringLiteral("link-") + command);
+    QVERIFY(QDir().mkpath(folder));
+    const QString victim = QDir(folder).filePath(QStringLiteral("victim.txt"));
+    {
+        QFile file(victim);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("keep me\n");
+    }
+    const QString output = QDir(folder).filePath(QStringLiteral("out.") + command);
+    QVERIFY(QFile::link(victim, output));
+    const ToolRun result = run({command, samplePath(), QStringLiteral("-o"), output});
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(result.err.contains("is a symbolic link"), result.err.constData());
+    QCOMPARE(readFile(victim), QByteArray("keep me\n"));
+}
+
+void TestCli::incompleteReportExitsOneAndWritesWhatWasRead_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("written");
+    const QString cut = dataPath(QStringLiteral("truncated.kvxml"));
+    QTest::newRow("csv") << QStringList {QStringLiteral("csv"), cut, QStringLiteral("-o"),
+                                         m_work.filePath(QStringLiteral("cut.csv"))}
+                         << m_work.filePath(QStringLiteral("cut.csv"));
+    QTest::newRow("html") << QStringList {QStringLiteral("html"), cut, QStringLiteral("-o"),
+                                          m_work.filePath(QStringLiteral("cut.html"))}
+                          << m_work.filePath(QStringLiteral("cut.html"));
+    QTest::newRow("diagrams") << QStringList {QStringLiteral("diagrams"), cut,
+                                              QStringLiteral("--device"), QStringLiteral("1")}
+                              << QString();
+}
+
+void TestCli::incompleteReportExitsOneAndWritesWhatWasRead()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, written);
+    const ToolRun result = run(arguments);
+    QVERIFY(result.finishedNormally);
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(result.err.contains("truncated.kvxml is incomplete"), result.err.constData());
+    QVERIFY(result.err.contains("Premature end of document"));
+    if (written.isEmpty())
+        QVERIFY(result.out.contains("<svg "));
+    else
+        QVERIFY(QFileInfo(written).size() > 0);
+}
+
+void TestCli::csvOptionsThatCorruptTheFileAreRefused_data()
+{
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("decimalPoint");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("decimal point equal to the separator")
+        << QStringLiteral(",") << QStringLiteral(",") << QStringLiteral("contains the decimal");
+    QTest::newRow("digit as decimal point")
+        << QStringLiteral(";") << QStringLiteral("5") << QStringLiteral("not be a digit");
+    QTest::newRow("quote as decimal point")
+        << QStringLiteral(";") << QStringLiteral("\"") << QStringLiteral("not be a quote");
+    QTest::newRow("line break as decimal point")
+        << QStringLiteral(";") << QStringLiteral("\n") << QStringLiteral("line break");
+    QTest::newRow("two characters as decimal point")
+        << QStringLiteral(";") << QStringLiteral("..") << QStringLiteral("one character");
+    QTest::newRow("empty separator")
+        << QString() << QStringLiteral(".") << QStringLiteral("non-empty");
+    QTest::newRow("quote as separator")
+        << QStringLiteral("\"") << QStringLiteral(".") << QStringLiteral("not contain a quote");
+    QTest::newRow("line break in the separator")
+        << QStringLiteral(";\n") << QStringLiteral(".") << QStringLiteral("line break");
+    QTest::newRow("separator holding the decimal point")
+        << QStringLiteral(";.") << QStringLiteral(".") << QStringLiteral("contains the decimal");
+}
+
+void TestCli::csvOptionsThatCorruptTheFileAreRefused()
+{
+    QFETCH(QString, separator);
+    QFETCH(QString, decimalPoint);
+    QFETCH(QString, message);
+    const QString csv = m_work.filePath(QStringLiteral("refused.csv"));
+    const ToolRun result = run({QStringLiteral("csv"), samplePath(), QStringLiteral("-o"), csv,
+                                QStringLiteral("--separator=") + separator,
+                                QStringLiteral("--decimal-point=") + decimalPoint});
+    QCOMPARE(result.exitCode, 2);
+    QVERIFY2(result.err.contains(message.toUtf8()), result.err.constData());
+    QVERIFY(!QFile::exists(csv));
+}
+
+void TestCli::noQuoteStillQuotesTextHoldingTheSeparator()
+{
+    const QString csv = m_work.filePath(QStringLiteral("space.csv"));
+    const ToolRun result
+        = run({QStringLiteral("csv"), samplePath(), QStringLiteral("-o"), csv,
+               QStringLiteral("--no-quote"), QStringLiteral("--separator"), QStringLiteral(" ")});
+    QCOMPARE(result.exitCode, 0);
+    const QByteArray text = readFile(csv);
+    // "Bushing L1" holds the separator; "Time [s]" too; the numbers are not quoted.
+    QVERIFY(text.startsWith(" \"Bushing L1\" "));
+    QVERIFY(text.contains("\n\"Time [s]\" "));
+    QVERIFY(!text.contains("\"0.2999"));
+}
+
+void TestCli::optionsFileMustBeASmallRegularFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("device") << QStringLiteral("/dev/zero");
+    QTest::newRow("fifo") << QStringLiteral("fifo");
+    QTest::newRow("folder") << QStringLiteral("folder");
+    QTest::newRow("two megabytes") << QStringLiteral("large");
+}
+
+void TestCli::optionsFileMustBeASmallRegularFile()
+{
+    QFETCH(QString, kind);
+    QString options = kind;
+    QString message = QStringLiteral("is not a regular file");
+    if (kind == QLatin1String("fifo")) {
+        options = m_work.filePath(QStringLiteral("options.fifo"));
+        QFile::remove(options);
+        QCOMPARE(::mkfifo(QFile::encodeName(options).constData(), 0600), 0);
+    } else if (kind == QLatin1String("folder")) {
+        options = m_work.path();
+    } else if (kind == QLatin1String("large")) {
+        options = m_work.filePath(QStringLiteral("large.json"));
+        QFile file(options);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("{\"printFontSize\": 10" + QByteArray(2 * 1024 * 1024, ' ') + "}");
+        message = QStringLiteral("is larger than");
+    }
+    const QString pdf = m_work.filePath(QStringLiteral("options.pdf"));
+    const ToolRun result = run({QStringLiteral("pdf"), samplePath(), QStringLiteral("-o"), pdf,
+                                QStringLiteral("--options"), options});
+    QVERIFY(result.finishedNormally);
+    QCOMPARE(result.exitCode, 2);
+    QVERIFY2(result.err.contains(message.toUtf8()), result.err.constData());
+    QVERIFY(!QFile::exists(pdf));
+}
+
+void TestCli::reportNameThatIsNoValidTextOpens()
+{
+    const QByteArray raw = QFile::encodeName(m_work.path()) + "/bad\xff\xfe.kvxml";
+    {
+        QFile source(samplePath());
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        const QByteArray content = source.readAll();
+        const int descriptor = ::open(raw.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        QVERIFY(descriptor >= 0);
+        QCOMPARE(::write(descriptor, content.constData(), size_t(content.size())),
+                 ssize_t(content.size()));
+        ::close(descriptor);
+    }
+    const ToolRun result = runShell(
+        QStringLiteral("exec '%1' csv \"$(printf 'bad\\377\\376.kvxml')\" -o out-bad.csv")
+            .arg(toolPath(tool)));
+    QVERIFY(result.finishedNormally);
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY2(result.err.isEmpty(), result.err.constData());
+    QVERIFY(readFile(m_work.filePath(QStringLiteral("out-bad.csv"))).contains("Bushing L1"));
+
+    // A message shows the name with replacement characters.
+    const ToolRun twice
+        = runShell(QStringLiteral("exec '%1' csv \"$(printf 'bad\\377\\376.kvxml')\" -o \"$(printf "
+                                  "'bad\\377\\376.kvxml')\"")
+                       .arg(toolPath(tool)));
+    QCOMPARE(twice.exitCode, 2);
+    QVERIFY2(twice.err.contains("bad\xef\xbf\xbd\xef\xbf\xbd.kvxml"), twice.err.constData());
+    QVERIFY(!QFileInfo::exists(m_work.filePath(QStringLiteral("bad\uFFFD\uFFFD.kvxml"))));
+}
+
+void TestCli::diagramsIntoAFullDeviceSayWhy()
+{
+    const ToolRun result = runShell(QStringLiteral("exec '%1' diagrams '%2' --device 1 > /dev/full")
+                                        .arg(toolPath(tool), samplePath()));
+    QVERIFY(result.finishedNormally);
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(result.err.contains("could not be written to the standard output"),
+             result.err.constData());
+}
+
+void TestCli::reportWithoutRowsSaysSo()
+{
+    const QString report = m_work.filePath(QStringLiteral("no-rows.kvxml"));
+    {
+        QFile file(report);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(noRowsReport.toUtf8());
+    }
+    const QString csv = m_work.filePath(QStringLiteral("no-rows.csv"));
+    const ToolRun result = run({QStringLiteral("csv"), report, QStringLiteral("-o"), csv});
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(result.err.contains("has no measured values"), result.err.constData());
+    QVERIFY(!result.err.contains("could not be written"));
 }
 
 QTEST_GUILESS_MAIN(TestCli)

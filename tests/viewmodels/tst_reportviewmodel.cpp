@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -39,6 +40,8 @@ class TestReportViewModel : public QObject
     Q_OBJECT
 
 private slots:
+    /// A report named like its CSV export ("x.csv") used to be overwritten by the export.
+    void exportOverTheReportIsRefused();
     void initTestCase();
     void init();
 
@@ -340,6 +343,32 @@ void TestReportViewModel::exportsReportTheirResults()
     QCOMPARE(recorder.names(),
              QStringList({"imageSavingSuccessfulChanged", "imagesBeingSavedChanged"}));
     QVERIFY(QTest::qWaitFor([&vm] { return !vm.imagesBeingSaved(); }, 30000));
+}
+
+void TestReportViewModel::exportOverTheReportIsRefused()
+{
+    QTemporaryDir dir;
+    const QString report = dir.filePath(QStringLiteral("data.csv"));
+    QVERIFY(QFile::copy(fixture("minimal-report.kvxml").toLocalFile(), report));
+    QFile original(report);
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    const QByteArray before = original.readAll();
+    original.close();
+
+    ReportViewModel vm;
+    vm.setReportFile(QUrl::fromLocalFile(report));
+    vm.setCsvFolder(QUrl::fromLocalFile(dir.path()));
+    QCOMPARE(vm.csvFileName(), report);
+    QVERIFY(vm.isReportFile(vm.csvFileName()));
+    QVERIFY(!vm.isReportFile(dir.filePath(QStringLiteral("other.csv"))));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not writing the CSV file over"));
+    QSignalSpy result(&vm, &ReportViewModel::csvResultChanged);
+    vm.exportAsCsv();
+    QCOMPARE(result.count(), 1);
+    QVERIFY(!vm.csvGenerationSuccessful());
+    QVERIFY(!vm.csvBeingGenerated());
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    QCOMPARE(original.readAll(), before);
 }
 
 void TestReportViewModel::settingsWithOnlyOneFolder()
