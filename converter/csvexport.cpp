@@ -9,7 +9,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <future>
 #include <iterator>
 #include <vector>
@@ -221,18 +224,38 @@ std::vector<Column> buildColumns(const QHash<QString, int> &columnIndex, bool in
     return columns;
 }
 
-/// Appends \a value with 17 significant digits in the C format "%.17g", with every decimal
-/// point replaced by \a decimalPoint. No locale is consulted.
-void appendNumber(QByteArray &out, double value, const QByteArray &decimalPoint)
+/// How numbers are written: the decimal point, and 17 significant digits or the shortest text
+/// that reads back to the same double.
+struct NumberFormat
+{
+    QByteArray decimalPoint;
+    bool shortest = false;
+};
+
+/// Appends \a value in the C format "%.17g" (or the shortest round-trip form), with every
+/// decimal point replaced by the format's. No locale is consulted.
+void appendNumber(QByteArray &out, double value, const NumberFormat &format)
 {
     char buffer[40];
 #if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
-    const auto result
-        = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 17);
+    const auto result = format.shortest
+        ? std::to_chars(buffer, buffer + sizeof buffer, value)
+        : std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 17);
     const char *const end = result.ptr;
 #else
     // snprintf writes the decimal point of the process locale; it is replaced below as well.
-    const int length = std::snprintf(buffer, sizeof buffer, "%.17g", value);
+    int length = std::snprintf(buffer, sizeof buffer, "%.17g", value);
+    if (format.shortest) {
+        for (int digits = 1; digits < 17; ++digits) {
+            char shorter[40];
+            const int n = std::snprintf(shorter, sizeof shorter, "%.*g", digits, value);
+            if (std::strtod(shorter, nullptr) == value) {
+                std::memcpy(buffer, shorter, sizeof shorter);
+                length = n;
+                break;
+            }
+        }
+    }
     const char *const end = buffer + qBound(0, length, int(sizeof buffer) - 1);
 #endif
     // At most one character is neither a digit, a letter of "e", "inf" or "nan", nor a sign:
@@ -249,7 +272,7 @@ void appendNumber(QByteArray &out, double value, const QByteArray &decimalPoint)
         out.append(buffer, int(end - buffer));
         return;
     }
-    out.append(buffer, int(point - buffer)).append(decimalPoint);
+    out.append(buffer, int(point - buffer)).append(format.decimalPoint);
     out.append(point + 1, int(end - point - 1));
 }
 
@@ -260,7 +283,7 @@ void appendFlag(QByteArray &out, bool flag)
 
 /// One settings cell of a channel (empty where the key does not apply).
 QByteArray settingsCell(SettingsKey key, const ChannelSettings &s, bool rivSeen,
-                        const QByteArray &decimalPoint)
+                        const NumberFormat &decimalPoint)
 {
     const quillmere::FreqDomainSettings *freq = s.freqDomain();
     const quillmere::TimeDomainSettings *time = s.timeDomain();
@@ -350,7 +373,7 @@ public:
     /// The cells of the settings in force at the settings time \a settingsTime: the channel's
     /// latest snapshot not later than it, else the defaults. Calls must not go back in time.
     const std::vector<QByteArray> &cellsAt(double settingsTime, const std::vector<Column> &columns,
-                                           const QByteArray &decimalPoint)
+                                           const NumberFormat &decimalPoint)
     {
         while (m_next < m_history.size() && m_history[m_next].first <= settingsTime)
             ++m_next;
@@ -451,7 +474,7 @@ struct RowFormatter
     const std::vector<Column> &columns;
     const std::vector<int> &channelIds;
     const QByteArray &separator;
-    const QByteArray &decimalPoint;
+    const NumberFormat &decimalPoint;
     bool writeSettings;
 
     void format(quillmere::MeasuredValues::Rows::const_iterator begin,
@@ -502,10 +525,47 @@ struct RowFormatter
 
 } // namespace
 
+QStringList csvValueNames()
+{
+    QStringList names;
+    for (const char *name : valueOrder)
+        names << QLatin1String(name);
+    for (const KeyDescription &entry : descriptions) {
+        const QString key = QLatin1String(entry.key);
+        if (!names.contains(key) && fixedRank(key) == fixedColumnCount)
+            names << key;
+    }
+    return names;
+}
+
 void ReportConverter::Handler::onSaveToCsv(QString fileName, bool quoteStrings, QString separator,
                                            QString decimalPoint, bool includeSettings)
 {
-    if (m_devices.empty() || m_measuredValues.isEmpty() || m_columnIndex.isEmpty()) {
+    CsvExportOptions options;
+    options.quoteStrings = quoteStrings;
+    options.separator = separator;
+    options.decimalPoint = decimalPoint;
+    options.includeSettings = includeSettings;
+    onSaveToCsvWithOptions(fileName, options);
+}
+
+void ReportConverter::Handler::onSaveToCsvWithOptions(QString fileName, CsvExportOptions options)
+{
+    const bool quoteStrings = options.quoteStrings;
+    const QString &separator = options.separator;
+    // The scope: the value columns asked for, the channels asked for, the rows in the range.
+    QHash<QString, int> columnIndex = m_columnIndex;
+    if (!options.quantities.isEmpty()) {
+        for (auto it = columnIndex.begin(); it != columnIndex.end();)
+            it = options.quantities.contains(it.key()) ? std::next(it) : columnIndex.erase(it);
+    }
+    std::map<int, DeviceInfo> devices = m_devices;
+    if (!options.channels.isEmpty()) {
+        for (auto it = devices.begin(); it != devices.end();)
+            it = options.channels.contains(it->first) ? std::next(it) : devices.erase(it);
+    }
+    if (devices.empty() || m_measuredValues.isEmpty() || m_columnIndex.isEmpty()
+        || (columnIndex.isEmpty() && !options.includeSettings)) {
         emit csvExportComplete(false);
         return;
     }
@@ -517,8 +577,8 @@ void ReportConverter::Handler::onSaveToCsv(QString fileName, bool quoteStrings, 
     }
 
     const QByteArray separatorBytes = separator.toUtf8();
-    const QByteArray decimalPointBytes = decimalPoint.toUtf8();
-    const std::vector<Column> columns = buildColumns(m_columnIndex, includeSettings);
+    const NumberFormat numberFormat {options.decimalPoint.toUtf8(), options.shortestNumbers};
+    const std::vector<Column> columns = buildColumns(columnIndex, options.includeSettings);
     const bool hasSettingsColumns = std::any_of(
         columns.begin(), columns.end(), [](const Column &column) { return column.isSettings(); });
     const bool writeSettings = hasSettingsColumns && !m_settingsHistory.empty();
@@ -526,9 +586,9 @@ void ReportConverter::Handler::onSaveToCsv(QString fileName, bool quoteStrings, 
     // The header's channels decide every row's layout.
     std::vector<int> channelIds;
     std::vector<ChannelSettingsTrack> tracks;
-    channelIds.reserve(m_devices.size());
-    tracks.reserve(m_devices.size());
-    for (const auto &[id, device] : m_devices) {
+    channelIds.reserve(devices.size());
+    tracks.reserve(devices.size());
+    for (const auto &[id, device] : devices) {
         Q_UNUSED(device);
         channelIds.push_back(id);
         tracks.emplace_back(id, m_valueSeen.seen(quillmere::SeenFlag::Riv, id));
@@ -545,7 +605,7 @@ void ReportConverter::Handler::onSaveToCsv(QString fileName, bool quoteStrings, 
 
     const QByteArray emptyTextCell = textCell(QString(), quoteStrings, separator);
     out.append(emptyTextCell);
-    for (const auto &[id, device] : m_devices) {
+    for (const auto &[id, device] : devices) {
         Q_UNUSED(id);
         out.append(separatorBytes).append(textCell(device.name, quoteStrings, separator));
         for (std::size_t i = 1; i < columns.size(); ++i)
@@ -564,15 +624,21 @@ void ReportConverter::Handler::onSaveToCsv(QString fileName, bool quoteStrings, 
     writer.endRow();
 
     RowFormatter formatter {m_measuredValues.rows(), m_settingsHistory, columns,      channelIds,
-                            separatorBytes,          decimalPointBytes, writeSettings};
+                            separatorBytes,          numberFormat,      writeSettings};
     // The rows are formatted in chunks on several threads and written in their order.
     const auto &rows = m_measuredValues.rows();
+    const auto snapped = [interval = m_reportingInterval](double bound) {
+        return std::isfinite(bound) ? std::floor((bound + interval / 2) / interval) * interval
+                                    : bound;
+    };
+    const auto first = rows.lower_bound(snapped(options.from));
+    const auto last = rows.upper_bound(snapped(options.to));
     std::vector<quillmere::MeasuredValues::Rows::const_iterator> bounds;
-    for (auto it = rows.cbegin();;) {
+    for (auto it = first;;) {
         bounds.push_back(it);
-        if (it == rows.cend())
+        if (it == last || snapped(options.from) > snapped(options.to))
             break;
-        for (int i = 0; i < rowsPerChunk && it != rows.cend(); ++i)
+        for (int i = 0; i < rowsPerChunk && it != last; ++i)
             ++it;
     }
     const std::size_t threads = std::size_t(qBound(1, QThread::idealThreadCount(), 8));

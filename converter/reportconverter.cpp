@@ -43,6 +43,7 @@ void connectQueuedCopy(const Sender *sender, Signal signal, const Receiver *rece
 ReportConverter::ReportConverter()
 {
     qRegisterMetaType<ReportConverter::DeviceList>("ReportConverter::DeviceList");
+    qRegisterMetaType<CsvExportOptions>("CsvExportOptions");
 
     m_thread = new QThread(this);
     m_thread->setObjectName(QStringLiteral("ReportConverter"));
@@ -51,10 +52,13 @@ ReportConverter::ReportConverter()
 
     announceBeforeDelivery(this, &ReportConverter::processRequest, m_handler);
     announceBeforeDelivery(this, &ReportConverter::saveToCsvRequest, m_handler);
+    announceBeforeDelivery(this, &ReportConverter::saveToCsvWithOptionsRequest, m_handler);
     announceBeforeDelivery(this, &ReportConverter::exportImagesToRequest, m_handler);
     announceBeforeDelivery(this, &ReportConverter::recreateSVGDiagramsRequest, m_handler);
     connect(this, &ReportConverter::processRequest, m_handler, &Handler::onProcessRequest);
     connect(this, &ReportConverter::saveToCsvRequest, m_handler, &Handler::onSaveToCsv);
+    connectQueuedCopy(this, &ReportConverter::saveToCsvWithOptionsRequest, m_handler,
+                      &Handler::onSaveToCsvWithOptions);
     connect(this, &ReportConverter::exportImagesToRequest, m_handler, &Handler::onExportImagesTo);
     connect(this, &ReportConverter::recreateSVGDiagramsRequest, m_handler,
             &Handler::onRecreateSVGDiagrams);
@@ -125,6 +129,11 @@ void ReportConverter::saveToCsv(const QString &fileName, bool quoteStrings,
                                 bool includeSettings)
 {
     emit saveToCsvRequest(fileName, quoteStrings, separator, decimalPoint, includeSettings);
+}
+
+void ReportConverter::saveToCsv(const QString &fileName, const CsvExportOptions &options)
+{
+    emit saveToCsvWithOptionsRequest(fileName, options);
 }
 
 void ReportConverter::exportImagesTo(const QString &xmlFileName, const QString &folder)

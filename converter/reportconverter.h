@@ -2,6 +2,7 @@
 // mirrors the worker's results on the owner's thread.
 #pragma once
 
+#include "csvexportoptions.h"
 #include "deviceinfo.h"
 
 #include <QList>
@@ -44,6 +45,8 @@ public:
     void process(const QString &xmlFileName, QIODevice *htmlFile);
     void saveToCsv(const QString &fileName, bool quoteStrings, const QString &separator,
                    const QString &decimalPoint, bool includeSettings);
+    /// The same with the number form and the scope of the export.
+    void saveToCsv(const QString &fileName, const CsvExportOptions &options);
     /// \a xmlFileName is the base name of the image files.
     void exportImagesTo(const QString &xmlFileName, const QString &folder);
 
@@ -62,6 +65,7 @@ signals:
     void processRequest(QString xmlFileName, QIODevice *htmlFile);
     void saveToCsvRequest(QString fileName, bool quoteStrings, QString separator,
                           QString decimalPoint, bool includeSettings);
+    void saveToCsvWithOptionsRequest(QString fileName, CsvExportOptions options);
     void exportImagesToRequest(QString xmlFileName, QString folder);
     void recreateSVGDiagramsRequest(int deviceId, QString vQuantity, QString pdQuantity);
 

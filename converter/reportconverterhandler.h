@@ -136,6 +136,7 @@ public slots:
     void onProcessRequest(QString xmlFileName, QIODevice *htmlFile);
     void onSaveToCsv(QString fileName, bool quoteStrings, QString separator, QString decimalPoint,
                      bool includeSettings);
+    void onSaveToCsvWithOptions(QString fileName, CsvExportOptions options);
     void onExportImagesTo(QString xmlFileName, QString folder);
     void onRecreateSVGDiagrams(int deviceId, QString vQuantity, QString pdQuantity);
 

@@ -41,12 +41,10 @@ bool ConverterSession::convert(const QString &reportFile, QIODevice *output)
                          [&] { m_converter->process(reportFile, output); });
 }
 
-bool ConverterSession::saveCsv(const QString &fileName, bool quoteStrings, const QString &separator,
-                               const QString &decimalPoint, bool includeSettings)
+bool ConverterSession::saveCsv(const QString &fileName, const CsvExportOptions &options)
 {
-    return waitForResult(&ReportConverter::csvExportComplete, [&] {
-        m_converter->saveToCsv(fileName, quoteStrings, separator, decimalPoint, includeSettings);
-    });
+    return waitForResult(&ReportConverter::csvExportComplete,
+                         [&] { m_converter->saveToCsv(fileName, options); });
 }
 
 bool ConverterSession::exportImages(const QString &baseName, const QString &folder)

@@ -40,8 +40,7 @@ public:
     /// Reads \a reportFile into the report model without composing the page (CSV export).
     bool loadModel(const QString &reportFile) { return convert(reportFile, nullptr); }
 
-    bool saveCsv(const QString &fileName, bool quoteStrings, const QString &separator,
-                 const QString &decimalPoint, bool includeSettings);
+    bool saveCsv(const QString &fileName, const CsvExportOptions &options);
     bool exportImages(const QString &baseName, const QString &folder);
     Diagrams recreateDiagrams(int deviceId, const QString &voltageQuantity,
                               const QString &pdQuantity);

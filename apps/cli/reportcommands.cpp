@@ -11,11 +11,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSaveFile>
 #include <QTextStream>
 #include <QThread>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -164,6 +166,68 @@ const QString separatorName = QStringLiteral("separator");
 const QString decimalPointName = QStringLiteral("decimal-point");
 const QString noQuoteName = QStringLiteral("no-quote");
 const QString includeSettingsName = QStringLiteral("include-settings");
+const QString shortestNumbersName = QStringLiteral("shortest-numbers");
+const QString channelsName = QStringLiteral("channels");
+const QString quantitiesName = QStringLiteral("quantities");
+const QString fromName = QStringLiteral("from");
+const QString toName = QStringLiteral("to");
+
+QStringList listValue(const QCommandLineParser &parser, const QString &name)
+{
+    QStringList items;
+    for (const QString &item : parser.value(name).split(QLatin1Char(','), Qt::SkipEmptyParts))
+        items << item.trimmed();
+    return items;
+}
+
+bool parseSeconds(const QString &text, double *seconds)
+{
+    bool ok = false;
+    const double value = QLocale::c().toDouble(text.trimmed(), &ok);
+    if (!ok || !std::isfinite(value))
+        return false;
+    *seconds = value;
+    return true;
+}
+
+/// The scope options; a usage problem, or nothing.
+QString scopeProblem(const QCommandLineParser &parser)
+{
+    if (parser.isSet(channelsName)) {
+        const QStringList ids = listValue(parser, channelsName);
+        if (ids.isEmpty())
+            return QStringLiteral("--channels needs channel ids (1,3)");
+        for (const QString &id : ids) {
+            bool ok = false;
+            id.toInt(&ok);
+            if (!ok)
+                return QStringLiteral("--channels needs channel ids, not \"%1\"").arg(id);
+        }
+    }
+    if (parser.isSet(quantitiesName)) {
+        const QStringList names = listValue(parser, quantitiesName);
+        if (names.isEmpty())
+            return QStringLiteral("--quantities needs value names (apparentCharge,rmsVoltage)");
+        const QStringList known = csvValueNames();
+        for (const QString &name : names) {
+            if (!known.contains(name))
+                return QStringLiteral("unknown quantity \"%1\" (known: %2)")
+                    .arg(name, known.join(QStringLiteral(", ")));
+        }
+    }
+    double from = 0;
+    double to = 0;
+    if (parser.isSet(fromName) && !parseSeconds(parser.value(fromName), &from))
+        return QStringLiteral("--from needs a time in seconds, not \"%1\"")
+            .arg(parser.value(fromName));
+    if (parser.isSet(toName) && !parseSeconds(parser.value(toName), &to))
+        return QStringLiteral("--to needs a time in seconds, not \"%1\"").arg(parser.value(toName));
+    if (parser.isSet(fromName) && parser.isSet(toName) && from > to)
+        return QStringLiteral("--from must not be later than --to");
+    return {};
+}
+
+CsvExportOptions csvOptions(const QCommandLineParser &parser);
 
 /// "\t" written out stands for a tab, which is awkward to type in a shell.
 QString unescapedSeparator(const QString &text)
@@ -212,7 +276,28 @@ QString validateCsv(const QCommandLineParser &parser)
                                                  parser.value(decimalPointName));
     if (!problem.isEmpty())
         return problem;
+    const QString scope = scopeProblem(parser);
+    if (!scope.isEmpty())
+        return scope;
     return validateBatch(parser, QStringLiteral("csv"));
+}
+
+CsvExportOptions csvOptions(const QCommandLineParser &parser)
+{
+    CsvExportOptions options;
+    options.quoteStrings = !parser.isSet(noQuoteName);
+    options.separator = unescapedSeparator(parser.value(separatorName));
+    options.decimalPoint = parser.value(decimalPointName);
+    options.includeSettings = parser.isSet(includeSettingsName);
+    options.shortestNumbers = parser.isSet(shortestNumbersName);
+    for (const QString &id : listValue(parser, channelsName))
+        options.channels << id.toInt();
+    options.quantities = listValue(parser, quantitiesName);
+    if (parser.isSet(fromName))
+        parseSeconds(parser.value(fromName), &options.from);
+    if (parser.isSet(toName))
+        parseSeconds(parser.value(toName), &options.to);
+    return options;
 }
 
 Batch::Outcome csvOne(const QCommandLineParser &parser, const Batch::Plan &plan,
@@ -231,10 +316,22 @@ Batch::Outcome csvOne(const QCommandLineParser &parser, const Batch::Plan &plan,
                               .arg(Batch::name(plan.report));
         return outcome;
     }
+    const CsvExportOptions options = csvOptions(parser);
+    const ReportConverter::DeviceList devices = session.devices();
+    for (const int id : options.channels) {
+        if (std::none_of(devices.begin(), devices.end(),
+                         [id](const DeviceInfo &device) { return device.deviceId == id; })) {
+            Batch::Outcome outcome = Batch::judgeRead(plan.report, session);
+            outcome.ok = false;
+            outcome.problem = QStringLiteral("%1 has no channel with id %2; no CSV file was "
+                                             "written")
+                                  .arg(Batch::name(plan.report))
+                                  .arg(id);
+            return outcome;
+        }
+    }
     progress.setPhase(Batch::Progress::Phase::Writing);
-    const bool saved = session.saveCsv(
-        plan.output, !parser.isSet(noQuoteName), unescapedSeparator(parser.value(separatorName)),
-        parser.value(decimalPointName), parser.isSet(includeSettingsName));
+    const bool saved = session.saveCsv(plan.output, options);
     Batch::Outcome outcome = afterWriting(plan, session);
     if (!saved) {
         outcome.ok = false;
@@ -404,6 +501,24 @@ QVector<Command> makeCommands()
                                           "anyway).")),
         QCommandLineOption(includeSettingsName,
                            QStringLiteral("Repeat each channel's settings on every row.")),
+        QCommandLineOption(shortestNumbersName,
+                           QStringLiteral("Write each value as the shortest text that reads back "
+                                          "to the same number (0.3, 1e-07), not 17 digits.")),
+        QCommandLineOption(channelsName,
+                           QStringLiteral("Only these channels (ids, comma-separated)."),
+                           QStringLiteral("ID,ID")),
+        QCommandLineOption(quantitiesName,
+                           QStringLiteral("Only these values (report names such as "
+                                          "apparentCharge, comma-separated)."),
+                           QStringLiteral("NAME,NAME")),
+        QCommandLineOption(fromName,
+                           QStringLiteral("Only rows from this time on (seconds, inclusive; "
+                                          "snapped to the reporting interval)."),
+                           QStringLiteral("SECONDS")),
+        QCommandLineOption(toName,
+                           QStringLiteral("Only rows up to this time (seconds, inclusive; "
+                                          "snapped to the reporting interval)."),
+                           QStringLiteral("SECONDS")),
     } + Batch::options();
     csv.validate = validateCsv;
     csv.run = runCsv;

@@ -88,6 +88,10 @@ private slots:
     /// A full standard output gave exit status 1 without a word.
     void diagramsIntoAFullDeviceSayWhy();
     void reportWithoutRowsSaysSo();
+    void csvScope_data();
+    void csvScope();
+    void csvScopeUsageErrors_data();
+    void csvScopeUsageErrors();
 
 private:
     /// Runs quillmere-report through the shell, for redirections and raw bytes in arguments.
@@ -771,6 +775,95 @@ void TestCli::reportWithoutRowsSaysSo()
     QCOMPARE(result.exitCode, 1);
     QVERIFY2(result.err.contains("has no measured values"), result.err.constData());
     QVERIFY(!result.err.contains("could not be written"));
+}
+
+void TestCli::csvScope_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("channelRow");
+    QTest::addColumn<int>("cellsPerRow");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("firstTime");
+    // The sample: three channels, 200 rows every 0.3 s from 0 s on.
+    QTest::newRow("one channel") << QStringList {QStringLiteral("--channels"), QStringLiteral("2")}
+                                 << QStringLiteral("Bushing L2") << -1 << 200
+                                 << QStringLiteral("0");
+    QTest::newRow("two channels, two values")
+        << QStringList {QStringLiteral("--channels"), QStringLiteral("1,3"),
+                        QStringLiteral("--quantities"), QStringLiteral("rmsVoltage,apparentCharge")}
+        << QStringLiteral("\"\";\"Bushing L1\";\"\";\"Bushing L3\";\"\"") << 5 << 200
+        << QStringLiteral("0");
+    QTest::newRow("time range snapped to the interval")
+        << QStringList {QStringLiteral("--from"),
+                        QStringLiteral("1"),
+                        QStringLiteral("--to"),
+                        QStringLiteral("2.1"),
+                        QStringLiteral("--quantities"),
+                        QStringLiteral("apparentCharge"),
+                        QStringLiteral("--shortest-numbers")}
+        << QStringLiteral("Bushing L1") << 4 << 5 << QStringLiteral("0.8999999999999999");
+    QTest::newRow("range without rows")
+        << QStringList {QStringLiteral("--from"), QStringLiteral("500")}
+        << QStringLiteral("Bushing L1") << -1 << 0 << QString();
+}
+
+void TestCli::csvScope()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QString, channelRow);
+    QFETCH(int, cellsPerRow);
+    QFETCH(int, rows);
+    QFETCH(QString, firstTime);
+    const QString csv = m_work.filePath(QStringLiteral("scope.csv"));
+    QFile::remove(csv);
+    const ToolRun result = run(
+        QStringList {QStringLiteral("csv"), samplePath(), QStringLiteral("-o"), csv} + options);
+    QCOMPARE(result.exitCode, 0);
+    QStringList lines = QString::fromUtf8(readFile(csv)).split(QLatin1Char('\n'));
+    QCOMPARE(lines.takeLast(), QString());
+    QCOMPARE(lines.size(), 2 + rows);
+    QVERIFY2(lines.at(0).contains(channelRow), qPrintable(lines.at(0)));
+    if (!options.contains(QStringLiteral("1,3")))
+        QCOMPARE(lines.at(0).count(QStringLiteral("Bushing")),
+                 options.contains(QStringLiteral("2")) ? 1 : 3);
+    // Every row has as many cells as the header: the blocks stay aligned.
+    const int cells = lines.at(1).count(QLatin1Char(';')) + 1;
+    if (cellsPerRow > 0)
+        QCOMPARE(cells, cellsPerRow);
+    for (const QString &line : qAsConst(lines))
+        QCOMPARE(line.count(QLatin1Char(';')) + 1, cells);
+    if (rows > 0)
+        QCOMPARE(lines.at(2).section(QLatin1Char(';'), 0, 0), firstTime);
+}
+
+void TestCli::csvScopeUsageErrors_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("channel that is no number")
+        << QStringList {QStringLiteral("--channels"), QStringLiteral("1,x")}
+        << QStringLiteral("--channels needs channel ids");
+    QTest::newRow("unknown quantity")
+        << QStringList {QStringLiteral("--quantities"), QStringLiteral("charge")}
+        << QStringLiteral("unknown quantity \"charge\"");
+    QTest::newRow("time that is no number")
+        << QStringList {QStringLiteral("--from"), QStringLiteral("soon")}
+        << QStringLiteral("--from needs a time");
+    QTest::newRow("range backwards") << QStringList {QStringLiteral("--from"), QStringLiteral("3"),
+                                                     QStringLiteral("--to"), QStringLiteral("1")}
+                                     << QStringLiteral("not be later than");
+}
+
+void TestCli::csvScopeUsageErrors()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QString, message);
+    const ToolRun result
+        = run(QStringList {QStringLiteral("csv"), samplePath(), QStringLiteral("-o"),
+                           m_work.filePath(QStringLiteral("bad-scope.csv"))}
+              + options);
+    QCOMPARE(result.exitCode, 2);
+    QVERIFY2(result.err.contains(message.toUtf8()), result.err.constData());
 }
 
 QTEST_GUILESS_MAIN(TestCli)
