@@ -119,6 +119,10 @@ public slots:
     void setCsvFolder(QUrl url);
     void setImgFolder(QUrl url);
     void exportAsCsv();
+    /// The CSV export of only these channels (ids; all when empty), values (report names; all
+    /// when empty) and rows in the time range (seconds, inclusive; NaN for an open end).
+    void exportAsCsvWithScope(const QVariantList &channels, const QStringList &quantities,
+                              double from, double to);
     void setWebViewProfile(QQuickWebEngineProfile *webViewProfile);
     void saveImages();
     void setZoomFactor(double zoomFactor);

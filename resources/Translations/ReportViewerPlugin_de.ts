@@ -63,6 +63,22 @@
         <source>Include settings in CSV file</source>
         <translation>Einstellungen in die CSV-Datei aufnehmen</translation>
     </message>
+    <message>
+        <source>Shortest exact numbers (instead of 17 digits)</source>
+        <translation>Kürzeste exakte Zahlen (statt 17 Stellen)</translation>
+    </message>
+    <message>
+        <source>Channels (none checked: all)</source>
+        <translation>Kanäle (keiner gewählt: alle)</translation>
+    </message>
+    <message>
+        <source>Values (names, comma-separated; empty: all)</source>
+        <translation>Werte (Namen, durch Komma getrennt; leer: alle)</translation>
+    </message>
+    <message>
+        <source>Time range [s] (empty: open)</source>
+        <translation>Zeitbereich [s] (leer: offen)</translation>
+    </message>
 </context>
 <context>
     <name>GeneralOptions</name>

@@ -63,6 +63,22 @@
         <source>Include settings in CSV file</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Shortest exact numbers (instead of 17 digits)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channels (none checked: all)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Values (names, comma-separated; empty: all)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time range [s] (empty: open)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GeneralOptions</name>

@@ -63,6 +63,22 @@
         <source>Include settings in CSV file</source>
         <translation>Incluir la configuración en el archivo CSV</translation>
     </message>
+    <message>
+        <source>Shortest exact numbers (instead of 17 digits)</source>
+        <translation>Números exactos más cortos (en lugar de 17 dígitos)</translation>
+    </message>
+    <message>
+        <source>Channels (none checked: all)</source>
+        <translation>Canales (ninguno marcado: todos)</translation>
+    </message>
+    <message>
+        <source>Values (names, comma-separated; empty: all)</source>
+        <translation>Valores (nombres separados por comas; vacío: todos)</translation>
+    </message>
+    <message>
+        <source>Time range [s] (empty: open)</source>
+        <translation>Intervalo de tiempo [s] (vacío: abierto)</translation>
+    </message>
 </context>
 <context>
     <name>GeneralOptions</name>

@@ -63,6 +63,22 @@
         <source>Include settings in CSV file</source>
         <translation>Inclure les réglages dans le fichier CSV</translation>
     </message>
+    <message>
+        <source>Shortest exact numbers (instead of 17 digits)</source>
+        <translation>Nombres exacts les plus courts (au lieu de 17 chiffres)</translation>
+    </message>
+    <message>
+        <source>Channels (none checked: all)</source>
+        <translation>Voies (aucune cochée : toutes)</translation>
+    </message>
+    <message>
+        <source>Values (names, comma-separated; empty: all)</source>
+        <translation>Valeurs (noms séparés par des virgules ; vide : toutes)</translation>
+    </message>
+    <message>
+        <source>Time range [s] (empty: open)</source>
+        <translation>Plage de temps [s] (vide : ouverte)</translation>
+    </message>
 </context>
 <context>
     <name>GeneralOptions</name>

@@ -63,6 +63,22 @@
         <source>Include settings in CSV file</source>
         <translation>CSV ファイルに設定を含める</translation>
     </message>
+    <message>
+        <source>Shortest exact numbers (instead of 17 digits)</source>
+        <translation>最短の正確な数値（17 桁の代わりに）</translation>
+    </message>
+    <message>
+        <source>Channels (none checked: all)</source>
+        <translation>チャンネル（未選択：すべて）</translation>
+    </message>
+    <message>
+        <source>Values (names, comma-separated; empty: all)</source>
+        <translation>値（名前をカンマ区切り、空欄：すべて）</translation>
+    </message>
+    <message>
+        <source>Time range [s] (empty: open)</source>
+        <translation>時間範囲 [s]（空欄：制限なし）</translation>
+    </message>
 </context>
 <context>
     <name>GeneralOptions</name>

@@ -63,6 +63,22 @@
         <source>Include settings in CSV file</source>
         <translation>Dołącz ustawienia do pliku CSV</translation>
     </message>
+    <message>
+        <source>Shortest exact numbers (instead of 17 digits)</source>
+        <translation>Najkrótsze dokładne liczby (zamiast 17 cyfr)</translation>
+    </message>
+    <message>
+        <source>Channels (none checked: all)</source>
+        <translation>Kanały (żaden nie zaznaczony: wszystkie)</translation>
+    </message>
+    <message>
+        <source>Values (names, comma-separated; empty: all)</source>
+        <translation>Wartości (nazwy oddzielone przecinkami; puste: wszystkie)</translation>
+    </message>
+    <message>
+        <source>Time range [s] (empty: open)</source>
+        <translation>Zakres czasu [s] (puste: otwarty)</translation>
+    </message>
 </context>
 <context>
     <name>GeneralOptions</name>

@@ -63,6 +63,22 @@
         <source>Include settings in CSV file</source>
         <translation>Incluir as configurações no arquivo CSV</translation>
     </message>
+    <message>
+        <source>Shortest exact numbers (instead of 17 digits)</source>
+        <translation>Números exatos mais curtos (em vez de 17 dígitos)</translation>
+    </message>
+    <message>
+        <source>Channels (none checked: all)</source>
+        <translation>Canais (nenhum marcado: todos)</translation>
+    </message>
+    <message>
+        <source>Values (names, comma-separated; empty: all)</source>
+        <translation>Valores (nomes separados por vírgulas; vazio: todos)</translation>
+    </message>
+    <message>
+        <source>Time range [s] (empty: open)</source>
+        <translation>Intervalo de tempo [s] (vazio: aberto)</translation>
+    </message>
 </context>
 <context>
     <name>GeneralOptions</name>

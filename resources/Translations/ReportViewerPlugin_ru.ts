@@ -63,6 +63,22 @@
         <source>Include settings in CSV file</source>
         <translation>Включить настройки в файл CSV</translation>
     </message>
+    <message>
+        <source>Shortest exact numbers (instead of 17 digits)</source>
+        <translation>Кратчайшие точные числа (вместо 17 цифр)</translation>
+    </message>
+    <message>
+        <source>Channels (none checked: all)</source>
+        <translation>Каналы (ни один не отмечен: все)</translation>
+    </message>
+    <message>
+        <source>Values (names, comma-separated; empty: all)</source>
+        <translation>Величины (имена через запятую; пусто: все)</translation>
+    </message>
+    <message>
+        <source>Time range [s] (empty: open)</source>
+        <translation>Интервал времени [с] (пусто: без ограничения)</translation>
+    </message>
 </context>
 <context>
     <name>GeneralOptions</name>

@@ -63,6 +63,22 @@
         <source>Include settings in CSV file</source>
         <translation>Ayarları CSV dosyasına ekle</translation>
     </message>
+    <message>
+        <source>Shortest exact numbers (instead of 17 digits)</source>
+        <translation>En kısa tam sayılar (17 basamak yerine)</translation>
+    </message>
+    <message>
+        <source>Channels (none checked: all)</source>
+        <translation>Kanallar (hiçbiri işaretli değil: tümü)</translation>
+    </message>
+    <message>
+        <source>Values (names, comma-separated; empty: all)</source>
+        <translation>Değerler (virgülle ayrılmış adlar; boş: tümü)</translation>
+    </message>
+    <message>
+        <source>Time range [s] (empty: open)</source>
+        <translation>Zaman aralığı [s] (boş: açık)</translation>
+    </message>
 </context>
 <context>
     <name>GeneralOptions</name>

@@ -63,6 +63,22 @@
         <source>Include settings in CSV file</source>
         <translation>在 CSV 文件中包含设置</translation>
     </message>
+    <message>
+        <source>Shortest exact numbers (instead of 17 digits)</source>
+        <translation>最短精确数字（而非 17 位）</translation>
+    </message>
+    <message>
+        <source>Channels (none checked: all)</source>
+        <translation>通道（未勾选：全部）</translation>
+    </message>
+    <message>
+        <source>Values (names, comma-separated; empty: all)</source>
+        <translation>数值（名称，以逗号分隔；留空：全部）</translation>
+    </message>
+    <message>
+        <source>Time range [s] (empty: open)</source>
+        <translation>时间范围 [s]（留空：不限）</translation>
+    </message>
 </context>
 <context>
     <name>GeneralOptions</name>

@@ -283,6 +283,11 @@ TRANSLATIONS = {
     'Sorry it is taking so long, but please hang in there a little longer...': 'Entschuldigen Sie die lange Dauer, bitte warten Sie noch ein wenig...',
     'This report is taking a long time to be generated, please continue waiting...': 'Die Erstellung dieses Berichts dauert lange, bitte warten Sie weiter...',
     'The file<br><br><i>%1</i><br><br>could not be loaded.': 'Die Datei<br><br><i>%1</i><br><br>konnte nicht geladen werden.',
+    # CSV export: number form and scope.
+    'Shortest exact numbers (instead of 17 digits)': 'Kürzeste exakte Zahlen (statt 17 Stellen)',
+    'Channels (none checked: all)': 'Kanäle (keiner gewählt: alle)',
+    'Values (names, comma-separated; empty: all)': 'Werte (Namen, durch Komma getrennt; leer: alle)',
+    'Time range [s] (empty: open)': 'Zeitbereich [s] (leer: offen)',
 }
 
 CONTEXT_TRANSLATIONS = {}

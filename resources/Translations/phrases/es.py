@@ -283,6 +283,11 @@ TRANSLATIONS = {
     'Sorry it is taking so long, but please hang in there a little longer...': 'Disculpe la demora, espere un poco más...',
     'This report is taking a long time to be generated, please continue waiting...': 'La generación de este informe está tardando mucho, siga esperando...',
     'The file<br><br><i>%1</i><br><br>could not be loaded.': 'El archivo<br><br><i>%1</i><br><br>no se pudo cargar.',
+    # CSV export: number form and scope.
+    'Shortest exact numbers (instead of 17 digits)': 'Números exactos más cortos (en lugar de 17 dígitos)',
+    'Channels (none checked: all)': 'Canales (ninguno marcado: todos)',
+    'Values (names, comma-separated; empty: all)': 'Valores (nombres separados por comas; vacío: todos)',
+    'Time range [s] (empty: open)': 'Intervalo de tiempo [s] (vacío: abierto)',
 }
 
 CONTEXT_TRANSLATIONS = {}

@@ -286,6 +286,11 @@ TRANSLATIONS = {
     'Sorry it is taking so long, but please hang in there a little longer...': 'Désolé pour cette attente, encore un petit moment...',
     'This report is taking a long time to be generated, please continue waiting...': 'La génération de ce rapport prend beaucoup de temps, veuillez patienter encore...',
     'The file<br><br><i>%1</i><br><br>could not be loaded.': "Le fichier<br><br><i>%1</i><br><br>n'a pas pu être chargé.",
+    # CSV export: number form and scope.
+    'Shortest exact numbers (instead of 17 digits)': 'Nombres exacts les plus courts (au lieu de 17 chiffres)',
+    'Channels (none checked: all)': 'Voies (aucune cochée : toutes)',
+    'Values (names, comma-separated; empty: all)': 'Valeurs (noms séparés par des virgules ; vide : toutes)',
+    'Time range [s] (empty: open)': 'Plage de temps [s] (vide : ouverte)',
 }
 
 CONTEXT_TRANSLATIONS = {}

@@ -284,6 +284,11 @@ TRANSLATIONS = {
     'Sorry it is taking so long, but please hang in there a little longer...': 'お待たせして申し訳ありません。もう少しだけお待ちください...',
     'This report is taking a long time to be generated, please continue waiting...': 'このレポートの生成には時間がかかっています。引き続きお待ちください...',
     'The file<br><br><i>%1</i><br><br>could not be loaded.': 'ファイル<br><br><i>%1</i><br><br>を読み込めませんでした。',
+    # CSV export: number form and scope.
+    'Shortest exact numbers (instead of 17 digits)': '最短の正確な数値（17 桁の代わりに）',
+    'Channels (none checked: all)': 'チャンネル（未選択：すべて）',
+    'Values (names, comma-separated; empty: all)': '値（名前をカンマ区切り、空欄：すべて）',
+    'Time range [s] (empty: open)': '時間範囲 [s]（空欄：制限なし）',
 }
 
 CONTEXT_TRANSLATIONS = {}

@@ -286,6 +286,11 @@ TRANSLATIONS = {
     'Sorry it is taking so long, but please hang in there a little longer...': 'Przepraszamy, że to tak długo trwa, prosimy poczekać jeszcze chwilę...',
     'This report is taking a long time to be generated, please continue waiting...': 'Generowanie tego raportu trwa długo, prosimy czekać dalej...',
     'The file<br><br><i>%1</i><br><br>could not be loaded.': 'Pliku<br><br><i>%1</i><br><br>nie można wczytać.',
+    # CSV export: number form and scope.
+    'Shortest exact numbers (instead of 17 digits)': 'Najkrótsze dokładne liczby (zamiast 17 cyfr)',
+    'Channels (none checked: all)': 'Kanały (żaden nie zaznaczony: wszystkie)',
+    'Values (names, comma-separated; empty: all)': 'Wartości (nazwy oddzielone przecinkami; puste: wszystkie)',
+    'Time range [s] (empty: open)': 'Zakres czasu [s] (puste: otwarty)',
 }
 
 CONTEXT_TRANSLATIONS = {}

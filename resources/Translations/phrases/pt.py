@@ -283,6 +283,11 @@ TRANSLATIONS = {
     'Sorry it is taking so long, but please hang in there a little longer...': 'Desculpe a demora, aguarde só mais um pouco...',
     'This report is taking a long time to be generated, please continue waiting...': 'A geração deste relatório está demorando muito, continue aguardando...',
     'The file<br><br><i>%1</i><br><br>could not be loaded.': 'O arquivo<br><br><i>%1</i><br><br>não pôde ser carregado.',
+    # CSV export: number form and scope.
+    'Shortest exact numbers (instead of 17 digits)': 'Números exatos mais curtos (em vez de 17 dígitos)',
+    'Channels (none checked: all)': 'Canais (nenhum marcado: todos)',
+    'Values (names, comma-separated; empty: all)': 'Valores (nomes separados por vírgulas; vazio: todos)',
+    'Time range [s] (empty: open)': 'Intervalo de tempo [s] (vazio: aberto)',
 }
 
 CONTEXT_TRANSLATIONS = {}

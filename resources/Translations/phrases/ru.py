@@ -284,6 +284,11 @@ TRANSLATIONS = {
     'Sorry it is taking so long, but please hang in there a little longer...': 'Извините за долгое ожидание, подождите ещё немного...',
     'This report is taking a long time to be generated, please continue waiting...': 'Формирование этого отчёта занимает много времени, пожалуйста, подождите...',
     'The file<br><br><i>%1</i><br><br>could not be loaded.': 'Файл<br><br><i>%1</i><br><br>не удалось загрузить.',
+    # CSV export: number form and scope.
+    'Shortest exact numbers (instead of 17 digits)': 'Кратчайшие точные числа (вместо 17 цифр)',
+    'Channels (none checked: all)': 'Каналы (ни один не отмечен: все)',
+    'Values (names, comma-separated; empty: all)': 'Величины (имена через запятую; пусто: все)',
+    'Time range [s] (empty: open)': 'Интервал времени [с] (пусто: без ограничения)',
 }
 
 CONTEXT_TRANSLATIONS = {}

@@ -283,6 +283,11 @@ TRANSLATIONS = {
     'Sorry it is taking so long, but please hang in there a little longer...': 'Uzun sürdüğü için özür dileriz, lütfen biraz daha bekleyin...',
     'This report is taking a long time to be generated, please continue waiting...': 'Bu raporun oluşturulması uzun sürüyor, lütfen beklemeye devam edin...',
     'The file<br><br><i>%1</i><br><br>could not be loaded.': 'Dosya<br><br><i>%1</i><br><br>yüklenemedi.',
+    # CSV export: number form and scope.
+    'Shortest exact numbers (instead of 17 digits)': 'En kısa tam sayılar (17 basamak yerine)',
+    'Channels (none checked: all)': 'Kanallar (hiçbiri işaretli değil: tümü)',
+    'Values (names, comma-separated; empty: all)': 'Değerler (virgülle ayrılmış adlar; boş: tümü)',
+    'Time range [s] (empty: open)': 'Zaman aralığı [s] (boş: açık)',
 }
 
 CONTEXT_TRANSLATIONS = {}

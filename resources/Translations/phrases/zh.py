@@ -284,6 +284,11 @@ TRANSLATIONS = {
     'Sorry it is taking so long, but please hang in there a little longer...': '抱歉耗时较长，请再稍等片刻...',
     'This report is taking a long time to be generated, please continue waiting...': '此报告生成需要较长时间，请继续等待...',
     'The file<br><br><i>%1</i><br><br>could not be loaded.': '文件<br><br><i>%1</i><br><br>无法加载。',
+    # CSV export: number form and scope.
+    'Shortest exact numbers (instead of 17 digits)': '最短精确数字（而非 17 位）',
+    'Channels (none checked: all)': '通道（未勾选：全部）',
+    'Values (names, comma-separated; empty: all)': '数值（名称，以逗号分隔；留空：全部）',
+    'Time range [s] (empty: open)': '时间范围 [s]（留空：不限）',
 }
 
 CONTEXT_TRANSLATIONS = {}

@@ -88,7 +88,9 @@ ARVENKOThemedWindow {
     }
 
     function exportCsv() {
-        viewModel.exportAsCsv();
+        viewModel.exportAsCsvWithScope(csvExportOptions.selectedChannels,
+                                       csvExportOptions.selectedQuantities,
+                                       csvExportOptions.fromSeconds, csvExportOptions.toSeconds);
         csvOptionsWindow.close();
     }
 
