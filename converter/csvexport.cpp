@@ -525,6 +525,29 @@ struct RowFormatter
 
 } // namespace
 
+// The column names of the summary across reports that the command line writes "with the numbers
+// as in the CSV"; they are translated with the converter's texts.
+[[maybe_unused]] constexpr const char *summaryTexts[] = {
+    QT_TRANSLATE_NOOP("ReportConverter", "File"),
+    QT_TRANSLATE_NOOP("ReportConverter", "Test Voltage [V]"),
+    QT_TRANSLATE_NOOP("ReportConverter", "Duration [s]"),
+    QT_TRANSLATE_NOOP("ReportConverter", "Channel %1: PD quantity"),
+    QT_TRANSLATE_NOOP("ReportConverter", "Channel %1: maximum of the PD quantity"),
+    QT_TRANSLATE_NOOP("ReportConverter", "Channel %1: mean of the PD quantity"),
+    QT_TRANSLATE_NOOP("ReportConverter", "Channel %1: maximum RMS voltage [V]"),
+    QT_TRANSLATE_NOOP("ReportConverter", "Channel %1: pass/fail %2"),
+    QT_TRANSLATE_NOOP("ReportConverter", "Channel %1: inception voltage %2 [V]"),
+    QT_TRANSLATE_NOOP("ReportConverter", "Channel %1: extinction voltage %2 [V]"),
+    QT_TRANSLATE_NOOP("ReportConverter", "Problem"),
+};
+
+QByteArray csvNumber(double value, bool shortest)
+{
+    QByteArray out;
+    appendNumber(out, value, NumberFormat {QByteArrayLiteral("."), shortest});
+    return out;
+}
+
 QStringList csvValueNames()
 {
     QStringList names;

@@ -1,6 +1,7 @@
 // What a CSV export writes and how: characters, number form and scope.
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QMetaType>
 #include <QString>
@@ -29,5 +30,8 @@ struct CsvExportOptions
 
 /// The value names a CSV export knows a column description for, in column order.
 QStringList csvValueNames();
+
+/// \a value as the CSV export writes it with a "." decimal point.
+QByteArray csvNumber(double value, bool shortest);
 
 Q_DECLARE_METATYPE(CsvExportOptions)

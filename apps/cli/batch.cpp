@@ -117,14 +117,6 @@ void printOutcomeLines(const QString &report, const Batch::Outcome &outcome)
         err << "quillmere-report: " << outcome.problem << '\n';
 }
 
-bool isSymbolicLink(const QString &path)
-{
-    struct stat status
-    {
-    };
-    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISLNK(status.st_mode);
-}
-
 } // namespace
 
 namespace Batch {
@@ -162,6 +154,14 @@ QString validate(const QCommandLineParser &parser)
 int jobs(const QCommandLineParser &parser, int defaultJobs)
 {
     return parser.isSet(jobsName) ? parser.value(jobsName).toInt() : qMax(1, defaultJobs);
+}
+
+bool isSymbolicLink(const QString &path)
+{
+    struct stat status
+    {
+    };
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISLNK(status.st_mode);
 }
 
 QString name(const QString &report)
@@ -223,7 +223,8 @@ QVector<Plan> plan(const QStringList &reports, const QString &target, const QStr
                 }
             }
         }
-        if (entry.problem.isEmpty() && kind == OutputKind::File && isSymbolicLink(entry.output))
+        if (entry.problem.isEmpty() && kind == OutputKind::File
+            && Batch::isSymbolicLink(entry.output))
             entry.problem = QStringLiteral("%1: the output %2 is a symbolic link; not written "
                                            "through it")
                                 .arg(name(report), entry.output);

@@ -98,6 +98,9 @@ Outcome judgeRead(const QString &report, const ConverterSession &session);
 /// The failure of a report that could not be read at all, with the reader's reason.
 Outcome readFailure(const QString &report, const ConverterSession &session);
 
+/// True when \a path is a symbolic link itself.
+bool isSymbolicLink(const QString &path);
+
 /// The name of a report in messages.
 QString name(const QString &report);
 

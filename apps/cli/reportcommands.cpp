@@ -6,6 +6,7 @@
 #include "command.h"
 #include "convertersession.h"
 #include "pdfcommand.h"
+#include "summarycommand.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -560,6 +561,7 @@ QVector<Command> makeCommands()
     all << diagrams;
 
     all << pdfCommand();
+    all << summaryCommand();
 
     return all;
 }

@@ -933,6 +933,50 @@
         <source>Unknown View &quot;%1&quot;</source>
         <translation>Unbekannte Ansicht „%1“</translation>
     </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Test Voltage [V]</source>
+        <translation>Prüfspannung [V]</translation>
+    </message>
+    <message>
+        <source>Duration [s]</source>
+        <translation>Dauer [s]</translation>
+    </message>
+    <message>
+        <source>Channel %1: PD quantity</source>
+        <translation>Kanal %1: TE-Größe</translation>
+    </message>
+    <message>
+        <source>Channel %1: maximum of the PD quantity</source>
+        <translation>Kanal %1: Maximum der TE-Größe</translation>
+    </message>
+    <message>
+        <source>Channel %1: mean of the PD quantity</source>
+        <translation>Kanal %1: Mittelwert der TE-Größe</translation>
+    </message>
+    <message>
+        <source>Channel %1: maximum RMS voltage [V]</source>
+        <translation>Kanal %1: maximale Effektivspannung [V]</translation>
+    </message>
+    <message>
+        <source>Channel %1: pass/fail %2</source>
+        <translation>Kanal %1: Bestanden/Nicht bestanden %2</translation>
+    </message>
+    <message>
+        <source>Channel %1: inception voltage %2 [V]</source>
+        <translation>Kanal %1: Einsetzspannung %2 [V]</translation>
+    </message>
+    <message>
+        <source>Channel %1: extinction voltage %2 [V]</source>
+        <translation>Kanal %1: Aussetzspannung %2 [V]</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Problem</translation>
+    </message>
 </context>
 <context>
     <name>ReportConverter::Handler</name>

@@ -933,6 +933,50 @@
         <source>Unknown View &quot;%1&quot;</source>
         <translation>Vue inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Test Voltage [V]</source>
+        <translation>Tension d&apos;essai [V]</translation>
+    </message>
+    <message>
+        <source>Duration [s]</source>
+        <translation>Durée [s]</translation>
+    </message>
+    <message>
+        <source>Channel %1: PD quantity</source>
+        <translation>Voie %1 : grandeur DP</translation>
+    </message>
+    <message>
+        <source>Channel %1: maximum of the PD quantity</source>
+        <translation>Voie %1 : maximum de la grandeur DP</translation>
+    </message>
+    <message>
+        <source>Channel %1: mean of the PD quantity</source>
+        <translation>Voie %1 : moyenne de la grandeur DP</translation>
+    </message>
+    <message>
+        <source>Channel %1: maximum RMS voltage [V]</source>
+        <translation>Voie %1 : tension efficace maximale [V]</translation>
+    </message>
+    <message>
+        <source>Channel %1: pass/fail %2</source>
+        <translation>Voie %1 : réussite/échec %2</translation>
+    </message>
+    <message>
+        <source>Channel %1: inception voltage %2 [V]</source>
+        <translation>Voie %1 : tension d&apos;apparition %2 [V]</translation>
+    </message>
+    <message>
+        <source>Channel %1: extinction voltage %2 [V]</source>
+        <translation>Voie %1 : tension d&apos;extinction %2 [V]</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Problème</translation>
+    </message>
 </context>
 <context>
     <name>ReportConverter::Handler</name>

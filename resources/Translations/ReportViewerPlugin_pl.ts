@@ -933,6 +933,50 @@
         <source>Unknown View &quot;%1&quot;</source>
         <translation>Nieznany widok „%1”</translation>
     </message>
+    <message>
+        <source>File</source>
+        <translation>Plik</translation>
+    </message>
+    <message>
+        <source>Test Voltage [V]</source>
+        <translation>Napięcie probiercze [V]</translation>
+    </message>
+    <message>
+        <source>Duration [s]</source>
+        <translation>Czas trwania [s]</translation>
+    </message>
+    <message>
+        <source>Channel %1: PD quantity</source>
+        <translation>Kanał %1: wielkość WNZ</translation>
+    </message>
+    <message>
+        <source>Channel %1: maximum of the PD quantity</source>
+        <translation>Kanał %1: maksimum wielkości WNZ</translation>
+    </message>
+    <message>
+        <source>Channel %1: mean of the PD quantity</source>
+        <translation>Kanał %1: średnia wielkości WNZ</translation>
+    </message>
+    <message>
+        <source>Channel %1: maximum RMS voltage [V]</source>
+        <translation>Kanał %1: maksymalne napięcie skuteczne [V]</translation>
+    </message>
+    <message>
+        <source>Channel %1: pass/fail %2</source>
+        <translation>Kanał %1: wynik pozytywny/negatywny %2</translation>
+    </message>
+    <message>
+        <source>Channel %1: inception voltage %2 [V]</source>
+        <translation>Kanał %1: napięcie zapłonu %2 [V]</translation>
+    </message>
+    <message>
+        <source>Channel %1: extinction voltage %2 [V]</source>
+        <translation>Kanał %1: napięcie zaniku %2 [V]</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Problem</translation>
+    </message>
 </context>
 <context>
     <name>ReportConverter::Handler</name>

@@ -933,6 +933,50 @@
         <source>Unknown View &quot;%1&quot;</source>
         <translation>Неизвестный вид «%1»</translation>
     </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Test Voltage [V]</source>
+        <translation>Испытательное напряжение [В]</translation>
+    </message>
+    <message>
+        <source>Duration [s]</source>
+        <translation>Длительность [с]</translation>
+    </message>
+    <message>
+        <source>Channel %1: PD quantity</source>
+        <translation>Канал %1: величина ЧР</translation>
+    </message>
+    <message>
+        <source>Channel %1: maximum of the PD quantity</source>
+        <translation>Канал %1: максимум величины ЧР</translation>
+    </message>
+    <message>
+        <source>Channel %1: mean of the PD quantity</source>
+        <translation>Канал %1: среднее величины ЧР</translation>
+    </message>
+    <message>
+        <source>Channel %1: maximum RMS voltage [V]</source>
+        <translation>Канал %1: максимальное действующее напряжение [В]</translation>
+    </message>
+    <message>
+        <source>Channel %1: pass/fail %2</source>
+        <translation>Канал %1: годен/не годен %2</translation>
+    </message>
+    <message>
+        <source>Channel %1: inception voltage %2 [V]</source>
+        <translation>Канал %1: напряжение возникновения %2 [В]</translation>
+    </message>
+    <message>
+        <source>Channel %1: extinction voltage %2 [V]</source>
+        <translation>Канал %1: напряжение погасания %2 [В]</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Проблема</translation>
+    </message>
 </context>
 <context>
     <name>ReportConverter::Handler</name>

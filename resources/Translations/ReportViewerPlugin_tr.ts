@@ -933,6 +933,50 @@
         <source>Unknown View &quot;%1&quot;</source>
         <translation>Bilinmeyen görünüm &quot;%1&quot;</translation>
     </message>
+    <message>
+        <source>File</source>
+        <translation>Dosya</translation>
+    </message>
+    <message>
+        <source>Test Voltage [V]</source>
+        <translation>Test gerilimi [V]</translation>
+    </message>
+    <message>
+        <source>Duration [s]</source>
+        <translation>Süre [s]</translation>
+    </message>
+    <message>
+        <source>Channel %1: PD quantity</source>
+        <translation>Kanal %1: KB büyüklüğü</translation>
+    </message>
+    <message>
+        <source>Channel %1: maximum of the PD quantity</source>
+        <translation>Kanal %1: KB büyüklüğünün en yüksek değeri</translation>
+    </message>
+    <message>
+        <source>Channel %1: mean of the PD quantity</source>
+        <translation>Kanal %1: KB büyüklüğünün ortalaması</translation>
+    </message>
+    <message>
+        <source>Channel %1: maximum RMS voltage [V]</source>
+        <translation>Kanal %1: en yüksek etkin gerilim [V]</translation>
+    </message>
+    <message>
+        <source>Channel %1: pass/fail %2</source>
+        <translation>Kanal %1: geçti/kaldı %2</translation>
+    </message>
+    <message>
+        <source>Channel %1: inception voltage %2 [V]</source>
+        <translation>Kanal %1: başlama gerilimi %2 [V]</translation>
+    </message>
+    <message>
+        <source>Channel %1: extinction voltage %2 [V]</source>
+        <translation>Kanal %1: sönme gerilimi %2 [V]</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Sorun</translation>
+    </message>
 </context>
 <context>
     <name>ReportConverter::Handler</name>

@@ -92,6 +92,8 @@ private slots:
     void csvScope();
     void csvScopeUsageErrors_data();
     void csvScopeUsageErrors();
+    void summaryRowsInTestDateOrder_data();
+    void summaryRowsInTestDateOrder();
 
 private:
     /// Runs quillmere-report through the shell, for redirections and raw bytes in arguments.
@@ -864,6 +866,117 @@ void TestCli::csvScopeUsageErrors()
               + options);
     QCOMPARE(result.exitCode, 2);
     QVERIFY2(result.err.contains(message.toUtf8()), result.err.constData());
+}
+
+namespace {
+
+/// A small report with known values: one channel, three rows (one without PD), one status.
+QByteArray summaryReport(const char *date, const char *order, double q1, double q2, double v1)
+{
+    return QStringLiteral(
+               "<?xml version=\"1.0\"?>\n<report><testInfo><reportDate>%1</reportDate>"
+               "<orderNumber>%2</orderNumber><customer>Lab</customer>"
+               "<testVoltage>72500</testVoltage></testInfo>"
+               "<pdMeasurement reportingInterval=\"0.5\"><sensorList><device><deviceId>4"
+               "</deviceId><name>N</name></device></sensorList>"
+               "<measuredData timestamp=\"1\"><dataForDevice deviceId=\"4\"><basicData>"
+               "<apparentCharge>%3</apparentCharge><rmsVoltage>%5</rmsVoltage></basicData>"
+               "</dataForDevice></measuredData>"
+               "<measuredData timestamp=\"1.5\"><dataForDevice deviceId=\"4\"><basicData>"
+               "<apparentCharge>0</apparentCharge><rmsVoltage>10</rmsVoltage></basicData>"
+               "</dataForDevice></measuredData>"
+               "<measuredData timestamp=\"3\"><dataForDevice deviceId=\"4\"><basicData>"
+               "<apparentCharge>%4</apparentCharge><rmsVoltage>20</rmsVoltage></basicData>"
+               "<deviceStatus deviceId=\"4\" passFailStatus1=\"fail\">"
+               "<inceptionVoltage1>30000</inceptionVoltage1></deviceStatus>"
+               "</dataForDevice></measuredData></pdMeasurement></report>\n")
+        .arg(QLatin1String(date), QLatin1String(order))
+        .arg(q1)
+        .arg(q2)
+        .arg(v1)
+        .toUtf8();
+}
+
+} // namespace
+
+void TestCli::summaryRowsInTestDateOrder_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::newRow("csv") << QStringLiteral("csv");
+    QTest::newRow("markdown") << QStringLiteral("markdown");
+}
+
+void TestCli::summaryRowsInTestDateOrder()
+{
+    QFETCH(QString, format);
+    const QString later = m_work.filePath(QStringLiteral("later.kvxml"));
+    const QString earlier = m_work.filePath(QStringLiteral("earlier.kvxml"));
+    for (const auto &[path, xml] :
+         {std::pair {later, summaryReport("2024-05-02", "B-2", 2e-12, 4e-12, 72000)},
+          std::pair {earlier, summaryReport("2023-01-15", "A-1", 1e-11, 3e-11, 71000)}}) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(xml);
+    }
+    const QString missing = m_work.filePath(QStringLiteral("gone.kvxml"));
+    const QString csv = m_work.filePath(QStringLiteral("summary.csv"));
+    QStringList arguments {QStringLiteral("summary"), later, missing, earlier,
+                           QStringLiteral("--shortest-numbers")};
+    if (format == QLatin1String("csv"))
+        arguments << QStringLiteral("-o") << csv;
+    else
+        arguments << QStringLiteral("--format") << format;
+    const ToolRun result = run(arguments);
+    QCOMPARE(result.exitCode, 1);
+    QCOMPARE(problemLines(result.err).size(), 1);
+    QVERIFY(result.err.contains("gone.kvxml: could not be read"));
+
+    const QString text
+        = QString::fromUtf8(format == QLatin1String("csv") ? readFile(csv) : result.out);
+    QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    if (format == QLatin1String("markdown"))
+        lines.removeAt(1); // the rule under the header
+    QCOMPARE(lines.size(), 4);
+    const QString separator
+        = format == QLatin1String("csv") ? QStringLiteral(";") : QStringLiteral(" | ");
+    const auto cells = [&](int line) {
+        QStringList split = lines.at(line).split(separator);
+        for (QString &cell : split) {
+            cell.remove(QLatin1Char('"'));
+            cell = cell.trimmed();
+            if (cell.startsWith(QLatin1Char('|')))
+                cell = cell.mid(1).trimmed();
+            if (cell.endsWith(QLatin1Char('|')))
+                cell.chop(1);
+            cell = cell.trimmed();
+        }
+        return split;
+    };
+    const QStringList header = cells(0);
+    QCOMPARE(header.size(), 7 + 4 + 3 + 1);
+    QCOMPARE(header.at(7), QStringLiteral("Channel 4: PD quantity"));
+    // Test-date order, the unreadable report last with its problem.
+    const QStringList first = cells(1);
+    const QStringList second = cells(2);
+    const QStringList third = cells(3);
+    QCOMPARE(first.at(0), earlier);
+    QCOMPARE(second.at(0), later);
+    QCOMPARE(third.at(0), missing);
+    QVERIFY(third.constLast().startsWith(QLatin1String("could not be read")));
+    QCOMPARE(first.at(1), QStringLiteral("A-1"));
+    QCOMPARE(first.at(4), QStringLiteral("2023-01-15"));
+    QCOMPARE(first.at(5), QStringLiteral("72500"));
+    QCOMPARE(first.at(6), QStringLiteral("2")); // 3 s - 1 s
+    QCOMPARE(first.at(7), QStringLiteral("apparentCharge"));
+    QCOMPARE(first.at(8), QStringLiteral("3e-11"));
+    QCOMPARE(first.at(9), QStringLiteral("2e-11")); // the zero does not count
+    QCOMPARE(first.at(10), QStringLiteral("71000"));
+    QCOMPARE(first.at(11), QStringLiteral("fail"));
+    QCOMPARE(first.at(12), QStringLiteral("30000"));
+    QCOMPARE(first.at(13), QString());
+    QCOMPARE(second.at(8), QStringLiteral("4e-12"));
+    QCOMPARE(second.at(9), QStringLiteral("3e-12"));
+    QCOMPARE(second.at(10), QStringLiteral("72000"));
 }
 
 QTEST_GUILESS_MAIN(TestCli)

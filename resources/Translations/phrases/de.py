@@ -288,6 +288,18 @@ TRANSLATIONS = {
     'Channels (none checked: all)': 'Kanäle (keiner gewählt: alle)',
     'Values (names, comma-separated; empty: all)': 'Werte (Namen, durch Komma getrennt; leer: alle)',
     'Time range [s] (empty: open)': 'Zeitbereich [s] (leer: offen)',
+    # Summary across reports (command line).
+    'File': 'Datei',
+    'Test Voltage [V]': 'Prüfspannung [V]',
+    'Duration [s]': 'Dauer [s]',
+    'Channel %1: PD quantity': 'Kanal %1: TE-Größe',
+    'Channel %1: maximum of the PD quantity': 'Kanal %1: Maximum der TE-Größe',
+    'Channel %1: mean of the PD quantity': 'Kanal %1: Mittelwert der TE-Größe',
+    'Channel %1: maximum RMS voltage [V]': 'Kanal %1: maximale Effektivspannung [V]',
+    'Channel %1: pass/fail %2': 'Kanal %1: Bestanden/Nicht bestanden %2',
+    'Channel %1: inception voltage %2 [V]': 'Kanal %1: Einsetzspannung %2 [V]',
+    'Channel %1: extinction voltage %2 [V]': 'Kanal %1: Aussetzspannung %2 [V]',
+    'Problem': 'Problem',
 }
 
 CONTEXT_TRANSLATIONS = {}

@@ -288,6 +288,18 @@ TRANSLATIONS = {
     'Channels (none checked: all)': 'Canais (nenhum marcado: todos)',
     'Values (names, comma-separated; empty: all)': 'Valores (nomes separados por vírgulas; vazio: todos)',
     'Time range [s] (empty: open)': 'Intervalo de tempo [s] (vazio: aberto)',
+    # Summary across reports (command line).
+    'File': 'Arquivo',
+    'Test Voltage [V]': 'Tensão de ensaio [V]',
+    'Duration [s]': 'Duração [s]',
+    'Channel %1: PD quantity': 'Canal %1: grandeza de DP',
+    'Channel %1: maximum of the PD quantity': 'Canal %1: máximo da grandeza de DP',
+    'Channel %1: mean of the PD quantity': 'Canal %1: média da grandeza de DP',
+    'Channel %1: maximum RMS voltage [V]': 'Canal %1: tensão eficaz máxima [V]',
+    'Channel %1: pass/fail %2': 'Canal %1: aprovado/reprovado %2',
+    'Channel %1: inception voltage %2 [V]': 'Canal %1: tensão de início %2 [V]',
+    'Channel %1: extinction voltage %2 [V]': 'Canal %1: tensão de extinção %2 [V]',
+    'Problem': 'Problema',
 }
 
 CONTEXT_TRANSLATIONS = {}
