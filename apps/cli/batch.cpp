@@ -164,6 +164,14 @@ bool isSymbolicLink(const QString &path)
     return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISLNK(status.st_mode);
 }
 
+QString sameFileProblem(const QStringList &reports, const QString &output)
+{
+    if (reports.size() == 1 && quillmere::isSameFile(reports.constFirst(), output))
+        return QStringLiteral("the output %1 is the report %2 itself; nothing written")
+            .arg(output, name(reports.constFirst()));
+    return {};
+}
+
 QString name(const QString &report)
 {
     return ReportPath::displayName(report);

@@ -98,6 +98,9 @@ Outcome judgeRead(const QString &report, const ConverterSession &session);
 /// The failure of a report that could not be read at all, with the reader's reason.
 Outcome readFailure(const QString &report, const ConverterSession &session);
 
+/// For a single report: a usage problem when \a output is that report itself.
+QString sameFileProblem(const QStringList &reports, const QString &output);
+
 /// True when \a path is a symbolic link itself.
 bool isSymbolicLink(const QString &path);
 

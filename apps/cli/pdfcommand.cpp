@@ -105,7 +105,8 @@ QString validatePdf(const QCommandLineParser &parser)
         return QStringLiteral("--options needs a JSON file");
     if (parser.positionalArguments().size() > 1 && !parser.isSet(outputName))
         return QStringLiteral("pdf of several reports needs an output folder (-o FOLDER)");
-    return {};
+    // Checked before the web engine starts, which may not start at all.
+    return Batch::sameFileProblem(parser.positionalArguments(), parser.value(outputName));
 }
 
 // ---- the options document ---------------------------------------------------------------------
