@@ -23,6 +23,13 @@ QString optionSyntax(const QCommandLineOption &option)
     return syntax;
 }
 
+const QString exitStatusHelp = QStringLiteral(
+    "\nExit status: 0 when every report was read completely and written; 1 when any report\n"
+    "failed (one line on stderr per failed report): it could not be read, the reader stopped\n"
+    "before the end of the document (what was read is still written), it was read with\n"
+    "problem lines (misplaced elements, invalid values; also 1), or its output could not be\n"
+    "written; 2 on a usage error.\n");
+
 } // namespace
 
 CommandLine::CommandLine()
@@ -149,10 +156,11 @@ QString CommandLine::helpText() const
     const QList<QCommandLineOption> globalOptions {localeOption(), helpOption()};
     if (m_command) {
         return QStringLiteral("Usage: %1 [--locale NAME] %2 %3\n\n%4\n\nOptions:\n%5")
-            .arg(program, m_command->name, m_command->synopsis, m_command->description,
-                 optionsHelp(m_command->options + globalOptions));
+                   .arg(program, m_command->name, m_command->synopsis, m_command->description,
+                        optionsHelp(m_command->options + globalOptions))
+            + exitStatusHelp;
     }
-    QString text = QStringLiteral("Usage: %1 [--locale NAME] COMMAND REPORT [options]\n\n"
+    QString text = QStringLiteral("Usage: %1 [--locale NAME] COMMAND REPORT... [options]\n\n"
                                   "Converts a PD measurement report (.kvxml) or exports its "
                                   "data.\n\nCommands:\n")
                        .arg(program);
@@ -162,5 +170,5 @@ QString CommandLine::helpText() const
     text += QStringLiteral("\nGlobal options:\n") + optionsHelp(globalOptions);
     text += QStringLiteral("\nRun \"%1 COMMAND --help\" for the options of a command.\n")
                 .arg(program);
-    return text;
+    return text + exitStatusHelp;
 }

@@ -94,6 +94,8 @@ private slots:
     void csvScopeUsageErrors();
     void summaryRowsInTestDateOrder_data();
     void summaryRowsInTestDateOrder();
+    void commandHelpListsOptionsAndExitStatus_data();
+    void commandHelpListsOptionsAndExitStatus();
 
 private:
     /// Runs quillmere-report through the shell, for redirections and raw bytes in arguments.
@@ -977,6 +979,46 @@ void TestCli::summaryRowsInTestDateOrder()
     QCOMPARE(second.at(8), QStringLiteral("4e-12"));
     QCOMPARE(second.at(9), QStringLiteral("3e-12"));
     QCOMPARE(second.at(10), QStringLiteral("72000"));
+}
+
+void TestCli::commandHelpListsOptionsAndExitStatus_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QStringList>("options");
+    QTest::newRow("html") << QStringLiteral("html")
+                          << QStringList {QStringLiteral("--jobs N"), QStringLiteral("--quiet")};
+    QTest::newRow("csv") << QStringLiteral("csv")
+                         << QStringList {QStringLiteral("--shortest-numbers"),
+                                         QStringLiteral("--channels ID,ID"),
+                                         QStringLiteral("--quantities NAME,NAME"),
+                                         QStringLiteral("--from SECONDS"),
+                                         QStringLiteral("--to SECONDS"),
+                                         QStringLiteral("--jobs N")};
+    QTest::newRow("images") << QStringLiteral("images") << QStringList {QStringLiteral("--jobs N")};
+    QTest::newRow("diagrams") << QStringLiteral("diagrams")
+                              << QStringList {QStringLiteral("--device ID")};
+    QTest::newRow("pdf") << QStringLiteral(
+        "pdf") << QStringList {QStringLiteral("--options FILE.json"), QStringLiteral("--quiet")};
+    QTest::newRow("summary") << QStringLiteral("summary")
+                             << QStringList {QStringLiteral("--format FORMAT"),
+                                             QStringLiteral("--shortest-numbers")};
+}
+
+void TestCli::commandHelpListsOptionsAndExitStatus()
+{
+    QFETCH(QString, command);
+    QFETCH(QStringList, options);
+    const ToolRun result = run({command, QStringLiteral("--help")});
+    QCOMPARE(result.exitCode, 0);
+    const QStringList lines = QString::fromUtf8(result.out).split(QLatin1Char('\n'));
+    for (const QString &option : options) {
+        const QStringList found = lines.filter(QStringLiteral("  ") + option + QLatin1Char(' '));
+        QVERIFY2(found.size() == 1, qPrintable(option));
+        // One line each: the option, then its description on the same line.
+        QVERIFY(found.constFirst().section(option, 1).trimmed().size() > 5);
+    }
+    QVERIFY(result.out.contains("Exit status: 0"));
+    QVERIFY(result.out.contains("2 on a usage error"));
 }
 
 QTEST_GUILESS_MAIN(TestCli)
