@@ -269,6 +269,9 @@ int run(const QVector<Plan> &plans, int jobs, const QCommandLineParser &parser, 
     const auto runOne = [&](int i) {
         const Plan &entry = plans.at(i);
         states[std::size_t(i)] = 1;
+        // The line shows each report as it starts, not only on the next tick.
+        if (QThread::currentThread() == QCoreApplication::instance()->thread())
+            line.update();
         Outcome outcome = work(entry, *progress[std::size_t(i)]);
         states[std::size_t(i)] = 2;
         printOutcomeLines(entry.report, outcome);

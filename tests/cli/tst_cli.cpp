@@ -96,6 +96,8 @@ private slots:
     void summaryRowsInTestDateOrder();
     void commandHelpListsOptionsAndExitStatus_data();
     void commandHelpListsOptionsAndExitStatus();
+    void progressLineOnlyOnATerminal_data();
+    void progressLineOnlyOnATerminal();
 
 private:
     /// Runs quillmere-report through the shell, for redirections and raw bytes in arguments.
@@ -1019,6 +1021,41 @@ void TestCli::commandHelpListsOptionsAndExitStatus()
     }
     QVERIFY(result.out.contains("Exit status: 0"));
     QVERIFY(result.out.contains("2 on a usage error"));
+}
+
+void TestCli::progressLineOnlyOnATerminal_data()
+{
+    QTest::addColumn<bool>("terminal");
+    QTest::addColumn<bool>("quiet");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("terminal") << true << false << true;
+    QTest::newRow("terminal, quiet") << true << true << false;
+    QTest::newRow("no terminal") << false << false << false;
+}
+
+void TestCli::progressLineOnlyOnATerminal()
+{
+    QFETCH(bool, terminal);
+    QFETCH(bool, quiet);
+    QFETCH(bool, shown);
+    if (terminal && !QFileInfo::exists(QStringLiteral("/usr/bin/script")))
+        QSKIP("script(1) gives the tool a terminal");
+    const QString command
+        = QStringLiteral("'%1' csv '%2' missing.kvxml -o progress-out --jobs 1 %3")
+              .arg(toolPath(tool), samplePath(), quiet ? QStringLiteral("--quiet") : QString());
+    // script(1) runs the command on a terminal and copies what it printed to its output.
+    const ToolRun result = terminal
+        ? runShell(QStringLiteral("exec script -qec \"%1\" /dev/null")
+                       .arg(QString(command).replace(QLatin1Char('"'), QLatin1String("\\\""))))
+        : runShell(command);
+    QVERIFY(result.finishedNormally);
+    // The second report is missing, so that a failure line is printed too.
+    QCOMPARE(result.exitCode, 1);
+    const QByteArray printed = result.out + result.err;
+    QCOMPARE(printed.contains("report 1 of 2: "), shown);
+    QVERIFY2(printed.contains("missing.kvxml could not be read"), printed.constData());
+    if (!terminal)
+        QCOMPARE(problemLines(result.err).size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestCli)
