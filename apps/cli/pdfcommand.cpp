@@ -385,13 +385,20 @@ public:
     QString path() const { return m_file.fileName(); }
     QString errorString() const { return m_file.errorString(); }
 
-    /// Gives the file the mode a new file gets and moves it over the target.
+    /// Gives the file the mode of the file it replaces (a new file's mode when there is none)
+    /// and moves it over the target.
     bool commit()
     {
         const mode_t mask = ::umask(0);
         ::umask(mask);
+        mode_t mode = 0666 & ~mask;
+        struct stat existing
+        {
+        };
+        if (::stat(QFile::encodeName(m_target).constData(), &existing) == 0)
+            mode = existing.st_mode & 07777;
         const QByteArray from = QFile::encodeName(path());
-        if (::chmod(from.constData(), 0666 & ~mask) != 0
+        if (::chmod(from.constData(), mode) != 0
             || ::rename(from.constData(), QFile::encodeName(m_target).constData()) != 0)
             return false;
         m_file.setAutoRemove(false);

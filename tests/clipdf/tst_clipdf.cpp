@@ -101,6 +101,8 @@ private slots:
     void initTestCase();
 
     void printsTheSampleOnSeveralPages();
+    /// Several reports in one web engine: the good ones printed, one line per failed report.
+    void batchPrintsEachReportIntoTheFolder();
     void pageSizeAndOrientation_data();
     void pageSizeAndOrientation();
     /// Guards against printing the screen's 100-row page of the measured values.
@@ -468,6 +470,26 @@ void TestCliPdf::rootWithSandboxGetsAHint()
     QVERIFY2(run.err.contains("set QTWEBENGINE_DISABLE_SANDBOX=1 in the environment"),
              run.err.constData());
     QVERIFY(!QFile::exists(pdf));
+}
+
+void TestCliPdf::batchPrintsEachReportIntoTheFolder()
+{
+    const QString folder = workFile(QStringLiteral("batch"));
+    const QString cut = dataPath(QStringLiteral("cut-off-report.kvxml"));
+    const QString missing = workFile(QStringLiteral("absent.kvxml"));
+    const ToolRun run = report({QStringLiteral("pdf"), samplePath(), cut, missing,
+                                QStringLiteral("-o"), folder + QLatin1Char('/')});
+    QVERIFY(run.finishedNormally);
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains(QStringLiteral("%1 could not be read").arg(missing).toUtf8()),
+             run.err.constData());
+    QVERIFY(run.err.contains(QStringLiteral("%1 is incomplete").arg(cut).toUtf8()));
+    QVERIFY(pageCount(QDir(folder).filePath(QStringLiteral("sample-report.pdf"))) > 1);
+    QVERIFY(pdfText(QDir(folder).filePath(QStringLiteral("cut-off-report.pdf")))
+                .contains(QLatin1String("J. Lindqvist")));
+    QVERIFY(!QFileInfo::exists(QDir(folder).filePath(QStringLiteral("absent.pdf"))));
+    // No temporary file is left behind.
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestCliPdf)
