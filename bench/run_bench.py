@@ -26,6 +26,9 @@ PAGE_ROWS = (1000, 10000, 100000, 1000000)
 # The print page of 100,000 rows needs far more memory than most machines have; the window and
 # the pdf subcommand refuse it with a message.
 PDF_ROWS = (1000, 10000)
+# Shaped like the reports of a real test: values with 7 significant digits, the channels' status
+# every hundred rows and a settings change every few hundred rows.
+REALISTIC = ["--digits", "7", "--status-every", "100", "--settings-every", "300"]
 MB = 1e6
 PAGE_STEP_TIMEOUT_S = 900  # per step of one page run (load, options, first rows, PDF)
 PAGE_TIMEOUT_S = 2400  # per page run
@@ -130,6 +133,7 @@ def measure_file(tools, folder, report, reps):
     """The conversion figures of one report file: each repetition runs every tool once, so that
     the figures of one repetition are taken under the same conditions."""
     xmlpass, html, html_rss, csv, csv_rss, lxml, lxml_rss = [], [], [], [], [], [], []
+    xmlpass_wall = []
     csv_identical = None
     out_csv = os.path.join(folder, "quillmere.csv")
     lxml_csv = os.path.join(folder, "lxml.csv")
@@ -137,9 +141,11 @@ def measure_file(tools, folder, report, reps):
     for rep in range(reps):
         log("  repetition %d/%d" % (rep + 1, reps))
         if tools.path("bench_xmlpass"):
-            _, _, code, text = run_measured([tools.path("bench_xmlpass"), report])
+            seconds, _, code, text = run_measured([tools.path("bench_xmlpass"), report])
             if code == 0:
                 xmlpass.append(number(key_values(text).get("xmlpass_seconds")))
+                # The whole process, as the csv figure is: start-up and reading the file.
+                xmlpass_wall.append(seconds)
         cli = tools.path("quillmere-report")
         if cli:
             seconds, rss, code = run_with_peak([cli, "html", report, "-o", "/dev/null"])
@@ -163,6 +169,7 @@ def measure_file(tools, folder, report, reps):
     figures = {
         "report_bytes": os.path.getsize(report),
         "xmlpass_s": median(xmlpass),
+        "xmlpass_wall_s": median(xmlpass_wall),
         "html_s": median(html),
         "html_peak_rss_kb": median(html_rss),
         "csv_s": median(csv),
@@ -192,6 +199,8 @@ def measure_file(tools, folder, report, reps):
 
     figures["html_vs_xmlpass"] = ratio(figures["html_s"], figures["xmlpass_s"])
     figures["csv_vs_lxml"] = ratio(figures["csv_s"], figures["lxml_csv_s"])
+    figures["csv_vs_xmlpass"] = ratio(figures["csv_s"], figures["xmlpass_wall_s"])
+    figures["csv_vs_xmlpass_inner"] = ratio(figures["csv_s"], figures["xmlpass_s"])
     return figures
 
 
@@ -320,6 +329,11 @@ def build_table(files, pages, flood=None):
             ("%s csv (quillmere-report csv)" % label, fmt(f["csv_s"], "s", 3)),
             ("%s csv (lxml iterparse)" % label, fmt(f["lxml_csv_s"], "s", 3)),
             ("%s csv / lxml" % label, fmt(f["csv_vs_lxml"], "x", 2)),
+            ("%s bare pass, whole process" % label, fmt(f["xmlpass_wall_s"], "s", 3)),
+            ("%s csv / bare pass (both whole processes)" % label,
+             fmt(f["csv_vs_xmlpass"], "x", 2)),
+            ("%s csv / bare pass (its reading loop alone)" % label,
+             fmt(f["csv_vs_xmlpass_inner"], "x", 2)),
             ("%s csv identical to lxml csv" % label, fmt(f["csv_identical_to_lxml"])),
             ("%s peak RSS html conversion" % label,
              fmt(f["html_peak_rss_kb"] / 1024 if f["html_peak_rss_kb"] else None, "MiB", 1)),
@@ -376,12 +390,14 @@ def build_table(files, pages, flood=None):
 
 def evaluate(files, pages):
     big = files.get("100 MB") or (list(files.values())[-1] if files else {})
-    big = {key: big.get(key) for key in ("html_vs_xmlpass", "csv_vs_lxml", "bytes_per_value",
+    big = {key: big.get(key) for key in ("html_vs_xmlpass", "csv_vs_lxml", "csv_vs_xmlpass",
+                                         "bytes_per_value",
                                          "stored_values_bytes", "html_peak_rss_kb",
                                          "head_data_ms", "ui_max_gap_ms")}
     targets = [
         target("html <= 3x bare pass (100 MB)", big["html_vs_xmlpass"], 3.0, 2.0),
-        target("csv faster than lxml (100 MB)", big["csv_vs_lxml"], 1.0, 0.5, below=True),
+        target("csv below 0.8x lxml (100 MB)", big["csv_vs_lxml"], 0.8, 0.5, below=True),
+        target("csv <= 1.5x bare pass (100 MB)", big["csv_vs_xmlpass"], 1.5, 1.3),
         target("<= 16 bytes per stored value", big["bytes_per_value"], 16.0),
     ]
     memory_limit = None
@@ -448,7 +464,7 @@ def main():
         sizes = [] if args.no_files else [s.strip() for s in args.sizes.split(",") if s.strip()]
         for size in sizes:
             report = os.path.join(folder, "report-%smb.kvxml" % size)
-            generate(tools, report, ["--target-size", size])
+            generate(tools, report, ["--target-size", size] + REALISTIC)
             log("measuring the %s MB report" % size)
             files["%s MB" % size] = measure_file(tools, folder, report, args.reps)
             os.remove(report)

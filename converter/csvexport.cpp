@@ -6,10 +6,15 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QThread>
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <future>
 #include <iterator>
 #include <vector>
 
@@ -220,18 +225,38 @@ std::vector<Column> buildColumns(const QHash<QString, int> &columnIndex, bool in
     return columns;
 }
 
-/// Appends \a value with 17 significant digits in the C format "%.17g", with every decimal
-/// point replaced by \a decimalPoint. No locale is consulted.
-void appendNumber(QByteArray &out, double value, const QByteArray &decimalPoint)
+/// How numbers are written: the decimal point, and 17 significant digits or the shortest text
+/// that reads back to the same double.
+struct NumberFormat
+{
+    QByteArray decimalPoint;
+    bool shortest = false;
+};
+
+/// Appends \a value in the C format "%.17g" (or the shortest round-trip form), with every
+/// decimal point replaced by the format's. No locale is consulted.
+void appendNumber(QByteArray &out, double value, const NumberFormat &format)
 {
     char buffer[40];
 #if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
-    const auto result
-        = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 17);
+    const auto result = format.shortest
+        ? std::to_chars(buffer, buffer + sizeof buffer, value)
+        : std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 17);
     const char *const end = result.ptr;
 #else
     // snprintf writes the decimal point of the process locale; it is replaced below as well.
-    const int length = std::snprintf(buffer, sizeof buffer, "%.17g", value);
+    int length = std::snprintf(buffer, sizeof buffer, "%.17g", value);
+    if (format.shortest) {
+        for (int digits = 1; digits < 17; ++digits) {
+            char shorter[40];
+            const int n = std::snprintf(shorter, sizeof shorter, "%.*g", digits, value);
+            if (std::strtod(shorter, nullptr) == value) {
+                std::memcpy(buffer, shorter, sizeof shorter);
+                length = n;
+                break;
+            }
+        }
+    }
     const char *const end = buffer + qBound(0, length, int(sizeof buffer) - 1);
 #endif
     // At most one character is neither a digit, a letter of "e", "inf" or "nan", nor a sign:
@@ -248,7 +273,7 @@ void appendNumber(QByteArray &out, double value, const QByteArray &decimalPoint)
         out.append(buffer, int(end - buffer));
         return;
     }
-    out.append(buffer, int(point - buffer)).append(decimalPoint);
+    out.append(buffer, int(point - buffer)).append(format.decimalPoint);
     out.append(point + 1, int(end - point - 1));
 }
 
@@ -259,7 +284,7 @@ void appendFlag(QByteArray &out, bool flag)
 
 /// One settings cell of a channel (empty where the key does not apply).
 QByteArray settingsCell(SettingsKey key, const ChannelSettings &s, bool rivSeen,
-                        const QByteArray &decimalPoint)
+                        const NumberFormat &decimalPoint)
 {
     const quillmere::FreqDomainSettings *freq = s.freqDomain();
     const quillmere::TimeDomainSettings *time = s.timeDomain();
@@ -349,7 +374,7 @@ public:
     /// The cells of the settings in force at the settings time \a settingsTime: the channel's
     /// latest snapshot not later than it, else the defaults. Calls must not go back in time.
     const std::vector<QByteArray> &cellsAt(double settingsTime, const std::vector<Column> &columns,
-                                           const QByteArray &decimalPoint)
+                                           const NumberFormat &decimalPoint)
     {
         while (m_next < m_history.size() && m_history[m_next].first <= settingsTime)
             ++m_next;
@@ -393,6 +418,14 @@ public:
             writeBuffer();
     }
 
+    /// Writes \a bytes after what the buffer holds.
+    void append(const QByteArray &bytes)
+    {
+        writeBuffer();
+        if (m_ok && !bytes.isEmpty() && m_file.write(bytes) != bytes.size())
+            m_ok = false;
+    }
+
     /// Writes what is left; true when every byte was written.
     bool finish()
     {
@@ -415,21 +448,145 @@ private:
     bool m_ok = true;
 };
 
-QByteArray textCell(const QString &text, bool quoteStrings)
+/// A text cell; quoted when asked, and always when the text holds the separator or a line
+/// break, which would otherwise break the row apart.
+QByteArray textCell(const QString &text, bool quoteStrings, const QString &separator)
 {
-    if (!quoteStrings)
+    const bool mustQuote = text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'))
+        || (!separator.isEmpty() && text.contains(separator));
+    if (!quoteStrings && !mustQuote)
         return text.toUtf8();
     QString quoted = text;
     quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
     return '"' + quoted.toUtf8() + '"';
 }
 
+constexpr int rowsPerChunk = 2048;
+
+/// Formats the measured-value rows; format() may run on several threads at once, each with its
+/// own output and copy of the settings tracks.
+struct RowFormatter
+{
+    const quillmere::MeasuredValues::Rows &rows;
+    const std::map<double, std::map<int, ChannelSettings>> &settingsHistory;
+    const std::vector<Column> &columns;
+    const std::vector<int> &channelIds;
+    const QByteArray &separator;
+    const NumberFormat &decimalPoint;
+    bool writeSettings;
+
+    void format(quillmere::MeasuredValues::Rows::const_iterator begin,
+                quillmere::MeasuredValues::Rows::const_iterator end,
+                std::vector<ChannelSettingsTrack> tracks, QByteArray &out) const
+    {
+        // A channel without values at a time gets a block of empty cells.
+        const QByteArray emptyBlock = separator.repeated(int(columns.size()));
+        for (auto it = begin; it != end; ++it) {
+            const double time = it->first;
+            const quillmere::MeasuredValues::Row &row = it->second;
+            appendNumber(out, time, decimalPoint);
+            double settingsTime = 0;
+            if (writeSettings) {
+                const auto after = settingsHistory.upper_bound(time);
+                settingsTime
+                    = after == settingsHistory.begin() ? after->first : std::prev(after)->first;
+            }
+            // Both the row's blocks and the header's channels ascend by id.
+            auto block = row.cbegin();
+            for (std::size_t c = 0; c < channelIds.size(); ++c) {
+                const int id = channelIds[c];
+                while (block != row.cend() && block->deviceId < id)
+                    ++block;
+                if (block == row.cend() || block->deviceId != id) {
+                    out.append(emptyBlock);
+                    continue;
+                }
+                const std::vector<QByteArray> *settingsCells = writeSettings
+                    ? &tracks[c].cellsAt(settingsTime, columns, decimalPoint)
+                    : nullptr;
+                for (std::size_t i = 0; i < columns.size(); ++i) {
+                    out.append(separator);
+                    const Column &column = columns[i];
+                    if (!column.isSettings()) {
+                        if (block->has(column.valueColumn))
+                            appendNumber(out, block->values[std::size_t(column.valueColumn)],
+                                         decimalPoint);
+                    } else if (settingsCells) {
+                        out.append((*settingsCells)[i]);
+                    }
+                }
+            }
+            out.append('\n');
+        }
+    }
+};
+
 } // namespace
+
+// The column names of the summary across reports that the command line writes "with the numbers
+// as in the CSV"; they are translated with the converter's texts.
+[[maybe_unused]] constexpr const char *summaryTexts[] = {
+    QT_TRANSLATE_NOOP("ReportConverter", "File"),
+    QT_TRANSLATE_NOOP("ReportConverter", "Test Voltage [V]"),
+    QT_TRANSLATE_NOOP("ReportConverter", "Duration [s]"),
+    QT_TRANSLATE_NOOP("ReportConverter", "Channel %1: PD quantity"),
+    QT_TRANSLATE_NOOP("ReportConverter", "Channel %1: maximum of the PD quantity"),
+    QT_TRANSLATE_NOOP("ReportConverter", "Channel %1: mean of the PD quantity"),
+    QT_TRANSLATE_NOOP("ReportConverter", "Channel %1: maximum RMS voltage [V]"),
+    QT_TRANSLATE_NOOP("ReportConverter", "Channel %1: pass/fail %2"),
+    QT_TRANSLATE_NOOP("ReportConverter", "Channel %1: inception voltage %2 [V]"),
+    QT_TRANSLATE_NOOP("ReportConverter", "Channel %1: extinction voltage %2 [V]"),
+    QT_TRANSLATE_NOOP("ReportConverter", "Problem"),
+};
+
+QByteArray csvNumber(double value, bool shortest)
+{
+    QByteArray out;
+    appendNumber(out, value, NumberFormat {QByteArrayLiteral("."), shortest});
+    return out;
+}
+
+QStringList csvValueNames()
+{
+    QStringList names;
+    for (const char *name : valueOrder)
+        names << QLatin1String(name);
+    for (const KeyDescription &entry : descriptions) {
+        const QString key = QLatin1String(entry.key);
+        if (!names.contains(key) && fixedRank(key) == fixedColumnCount)
+            names << key;
+    }
+    return names;
+}
 
 void ReportConverter::Handler::onSaveToCsv(QString fileName, bool quoteStrings, QString separator,
                                            QString decimalPoint, bool includeSettings)
 {
-    if (m_devices.empty() || m_measuredValues.isEmpty() || m_columnIndex.isEmpty()) {
+    CsvExportOptions options;
+    options.quoteStrings = quoteStrings;
+    options.separator = separator;
+    options.decimalPoint = decimalPoint;
+    options.includeSettings = includeSettings;
+    onSaveToCsvWithOptions(fileName, options);
+}
+
+void ReportConverter::Handler::onSaveToCsvWithOptions(QString fileName, CsvExportOptions options)
+{
+    const bool quoteStrings = options.quoteStrings;
+    const QString &separator = options.separator;
+    // The scope: the value columns asked for, the channels asked for, the rows in the range.
+    QHash<QString, int> columnIndex = m_columnIndex;
+    if (!options.quantities.isEmpty()) {
+        for (auto it = columnIndex.begin(); it != columnIndex.end();)
+            it = options.quantities.contains(it.key()) ? std::next(it) : columnIndex.erase(it);
+    }
+    std::map<int, DeviceInfo> devices = m_devices;
+    if (!options.channels.isEmpty()) {
+        for (auto it = devices.begin(); it != devices.end();)
+            it = options.channels.contains(it->first) ? std::next(it) : devices.erase(it);
+    }
+    if (devices.empty() || m_measuredValues.isEmpty() || m_columnIndex.isEmpty()
+        || (columnIndex.isEmpty() && !options.includeSettings)) {
         emit csvExportComplete(false);
         return;
     }
@@ -442,8 +599,8 @@ void ReportConverter::Handler::onSaveToCsv(QString fileName, bool quoteStrings, 
     }
 
     const QByteArray separatorBytes = separator.toUtf8();
-    const QByteArray decimalPointBytes = decimalPoint.toUtf8();
-    const std::vector<Column> columns = buildColumns(m_columnIndex, includeSettings);
+    const NumberFormat numberFormat {options.decimalPoint.toUtf8(), options.shortestNumbers};
+    const std::vector<Column> columns = buildColumns(columnIndex, options.includeSettings);
     const bool hasSettingsColumns = std::any_of(
         columns.begin(), columns.end(), [](const Column &column) { return column.isSettings(); });
     const bool writeSettings = hasSettingsColumns && !m_settingsHistory.empty();
@@ -451,9 +608,9 @@ void ReportConverter::Handler::onSaveToCsv(QString fileName, bool quoteStrings, 
     // The header's channels decide every row's layout.
     std::vector<int> channelIds;
     std::vector<ChannelSettingsTrack> tracks;
-    channelIds.reserve(m_devices.size());
-    tracks.reserve(m_devices.size());
-    for (const auto &[id, device] : m_devices) {
+    channelIds.reserve(devices.size());
+    tracks.reserve(devices.size());
+    for (const auto &[id, device] : devices) {
         Q_UNUSED(device);
         channelIds.push_back(id);
         tracks.emplace_back(id, m_valueSeen.seen(quillmere::SeenFlag::Riv, id));
@@ -468,63 +625,61 @@ void ReportConverter::Handler::onSaveToCsv(QString fileName, bool quoteStrings, 
     BlockWriter writer(file.device());
     QByteArray &out = writer.buffer();
 
-    const QByteArray emptyTextCell = textCell(QString(), quoteStrings);
+    const QByteArray emptyTextCell = textCell(QString(), quoteStrings, separator);
     out.append(emptyTextCell);
-    for (const auto &[id, device] : m_devices) {
+    for (const auto &[id, device] : devices) {
         Q_UNUSED(id);
-        out.append(separatorBytes).append(textCell(device.name, quoteStrings));
+        out.append(separatorBytes).append(textCell(device.name, quoteStrings, separator));
         for (std::size_t i = 1; i < columns.size(); ++i)
             out.append(separatorBytes).append(emptyTextCell);
     }
     writer.endRow();
 
-    out.append(textCell(QCoreApplication::translate("ReportConverter", "Time [s]"), quoteStrings));
+    out.append(textCell(QCoreApplication::translate("ReportConverter", "Time [s]"), quoteStrings,
+                        separator));
     QByteArray descriptionBlock;
     for (const Column &column : columns)
         descriptionBlock.append(separatorBytes)
-            .append(textCell(columnDescription(column.key), quoteStrings));
+            .append(textCell(columnDescription(column.key), quoteStrings, separator));
     for (std::size_t i = 0; i < channelIds.size(); ++i)
         out.append(descriptionBlock);
     writer.endRow();
 
-    // A channel without values at a time gets a block of empty cells.
-    const QByteArray emptyBlock = separatorBytes.repeated(int(columns.size()));
-    for (const auto &[time, row] : m_measuredValues.rows()) {
-        if (writer.failed())
+    RowFormatter formatter {m_measuredValues.rows(), m_settingsHistory, columns,      channelIds,
+                            separatorBytes,          numberFormat,      writeSettings};
+    // The rows are formatted in chunks on several threads and written in their order.
+    const auto &rows = m_measuredValues.rows();
+    const auto snapped = [interval = m_reportingInterval](double bound) {
+        return std::isfinite(bound) ? std::floor((bound + interval / 2) / interval) * interval
+                                    : bound;
+    };
+    const auto first = rows.lower_bound(snapped(options.from));
+    const auto last = rows.upper_bound(snapped(options.to));
+    std::vector<quillmere::MeasuredValues::Rows::const_iterator> bounds;
+    for (auto it = first;;) {
+        bounds.push_back(it);
+        if (it == last || snapped(options.from) > snapped(options.to))
             break;
-        appendNumber(out, time, decimalPointBytes);
-        double settingsTime = 0;
-        if (writeSettings) {
-            const auto after = m_settingsHistory.upper_bound(time);
-            settingsTime
-                = after == m_settingsHistory.begin() ? after->first : std::prev(after)->first;
+        for (int i = 0; i < rowsPerChunk && it != last; ++i)
+            ++it;
+    }
+    const std::size_t threads = std::size_t(qBound(1, QThread::idealThreadCount(), 8));
+    std::vector<QByteArray> chunks(threads);
+    for (std::size_t first = 0; first + 1 < bounds.size() && !writer.failed(); first += threads) {
+        const std::size_t count = std::min(threads, bounds.size() - 1 - first);
+        std::vector<std::future<void>> running;
+        for (std::size_t k = 1; k < count; ++k) {
+            running.push_back(std::async(std::launch::async, [&, k] {
+                formatter.format(bounds[first + k], bounds[first + k + 1], tracks, chunks[k]);
+            }));
         }
-        // Both the row's blocks and the header's channels ascend by id.
-        auto block = row.cbegin();
-        for (std::size_t c = 0; c < channelIds.size(); ++c) {
-            const int id = channelIds[c];
-            while (block != row.cend() && block->deviceId < id)
-                ++block;
-            if (block == row.cend() || block->deviceId != id) {
-                out.append(emptyBlock);
-                continue;
-            }
-            const std::vector<QByteArray> *settingsCells = writeSettings
-                ? &tracks[c].cellsAt(settingsTime, columns, decimalPointBytes)
-                : nullptr;
-            for (std::size_t i = 0; i < columns.size(); ++i) {
-                out.append(separatorBytes);
-                const Column &column = columns[i];
-                if (!column.isSettings()) {
-                    if (block->has(column.valueColumn))
-                        appendNumber(out, block->values[std::size_t(column.valueColumn)],
-                                     decimalPointBytes);
-                } else if (settingsCells) {
-                    out.append((*settingsCells)[i]);
-                }
-            }
+        formatter.format(bounds[first], bounds[first + 1], tracks, chunks[0]);
+        for (std::future<void> &task : running)
+            task.wait();
+        for (std::size_t k = 0; k < count; ++k) {
+            writer.append(chunks[k]);
+            chunks[k].resize(0);
         }
-        writer.endRow();
     }
 
     const bool written = writer.finish() && file.commit();

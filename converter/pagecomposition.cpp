@@ -161,6 +161,11 @@ void ReportConverter::Handler::composeBody()
     } else {
         linkSettings();
         dropRepeatedSettings();
+        if (!m_composePage) {
+            dropRepeatedPassFailThresholds();
+            out.flush();
+            return;
+        }
         writeTimeHeaderStyle();
         writeConfigurationTable();
         writeDataFeedScript();

@@ -44,6 +44,7 @@ ReportConverter::ReportConverter()
 {
     qRegisterMetaType<ReportConverter::DeviceList>("ReportConverter::DeviceList");
     qRegisterMetaType<quillmere::RecordStorePointer>("quillmere::RecordStorePointer");
+    qRegisterMetaType<CsvExportOptions>("CsvExportOptions");
 
     m_thread = new QThread(this);
     m_thread->setObjectName(QStringLiteral("ReportConverter"));
@@ -58,16 +59,20 @@ ReportConverter::ReportConverter()
         Qt::DirectConnection);
     announceBeforeDelivery(this, &ReportConverter::processRequest, m_handler);
     announceBeforeDelivery(this, &ReportConverter::saveToCsvRequest, m_handler);
+    announceBeforeDelivery(this, &ReportConverter::saveToCsvWithOptionsRequest, m_handler);
     announceBeforeDelivery(this, &ReportConverter::exportImagesToRequest, m_handler);
     announceBeforeDelivery(this, &ReportConverter::recreateSVGDiagramsRequest, m_handler);
     connect(this, &ReportConverter::processRequest, m_handler, &Handler::onProcessRequest);
     connect(this, &ReportConverter::saveToCsvRequest, m_handler, &Handler::onSaveToCsv);
+    connectQueuedCopy(this, &ReportConverter::saveToCsvWithOptionsRequest, m_handler,
+                      &Handler::onSaveToCsvWithOptions);
     connect(this, &ReportConverter::exportImagesToRequest, m_handler, &Handler::onExportImagesTo);
     connect(this, &ReportConverter::recreateSVGDiagramsRequest, m_handler,
             &Handler::onRecreateSVGDiagrams);
 
     announceBeforeDelivery(m_handler, &Handler::updateDevices, this);
     announceBeforeDelivery(m_handler, &Handler::updateHasScreenshots, this);
+    announceBeforeDelivery(m_handler, &Handler::readFinished, this);
     announceBeforeDelivery(m_handler, &Handler::processingComplete, this);
     announceBeforeDelivery(m_handler, &Handler::csvExportComplete, this);
     announceBeforeDelivery(m_handler, &Handler::imageExportComplete, this);
@@ -75,6 +80,7 @@ ReportConverter::ReportConverter()
     announceBeforeDelivery(m_handler, &Handler::qvDiagramUpdated, this);
     connectQueuedCopy(m_handler, &Handler::updateDevices, this, &ReportConverter::storeDevices);
     connect(m_handler, &Handler::updateHasScreenshots, this, &ReportConverter::storeHasScreenshots);
+    connect(m_handler, &Handler::readFinished, this, &ReportConverter::storeReadResult);
     connect(m_handler, &Handler::processingComplete, this, &ReportConverter::processingComplete);
     connect(m_handler, &Handler::csvExportComplete, this, &ReportConverter::csvExportComplete);
     connect(m_handler, &Handler::imageExportComplete, this, &ReportConverter::imageExportComplete);
@@ -146,6 +152,11 @@ void ReportConverter::saveToCsv(const QString &fileName, bool quoteStrings,
     emit saveToCsvRequest(fileName, quoteStrings, separator, decimalPoint, includeSettings);
 }
 
+void ReportConverter::saveToCsv(const QString &fileName, const CsvExportOptions &options)
+{
+    emit saveToCsvWithOptionsRequest(fileName, options);
+}
+
 void ReportConverter::exportImagesTo(const QString &xmlFileName, const QString &folder)
 {
     emit exportImagesToRequest(xmlFileName, folder);
@@ -155,6 +166,19 @@ void ReportConverter::storeDevices(const ReportConverter::DeviceList &devices)
 {
     m_devices = devices;
     emit devicesChanged();
+}
+
+double ReportConverter::readFraction() const
+{
+    const qint64 total = m_handler ? m_handler->bytesTotal() : 0;
+    return total > 0 ? qBound(0.0, double(m_handler->bytesRead()) / double(total), 1.0) : 0.0;
+}
+
+void ReportConverter::storeReadResult(bool complete, const QString &problems, qint64 rows)
+{
+    m_lastReadComplete = complete;
+    m_lastReadProblems = problems;
+    m_lastReadRows = rows;
 }
 
 void ReportConverter::storeHasScreenshots(bool hasScreenshots)

@@ -2,6 +2,7 @@
 // mirrors the worker's results on the owner's thread.
 #pragma once
 
+#include "csvexportoptions.h"
 #include "deviceinfo.h"
 #include "recordstore.h"
 
@@ -44,10 +45,20 @@ public:
     DeviceList devices() const { return m_devices; }
     bool hasScreenshots() const { return m_hasScreenshots; }
 
+    /// How the last conversion read its report: whether the reader reached the end of the
+    /// document, the problem lines as the page shows them ("ERROR at ...<br/>") and the rows.
+    bool lastReadComplete() const { return m_lastReadComplete; }
+    QString lastReadProblems() const { return m_lastReadProblems; }
+    qint64 lastReadRows() const { return m_lastReadRows; }
+    /// The share of its file that the running conversion has read, 0 to 1; any thread.
+    double readFraction() const;
+
     /// Converts \a xmlFileName into \a htmlFile, which must stay open for writing until
     /// processingComplete. Every call is answered by exactly one processingComplete, in the
     /// order of the calls. A conversion stops early, with processingComplete(false), when it is
     /// aborted or when \a htmlFile refuses a write (its reader has gone).
+    /// Without \a htmlFile only the report model is read (for the exports), and the tables of
+    /// the page are not composed.
     void process(const QString &xmlFileName, QIODevice *htmlFile);
     /// Aborts the conversion that runs now and every conversion asked for before this call that
     /// has not started yet; conversions asked for later run normally. The worker stops at its
@@ -58,6 +69,8 @@ public:
     void setPageMode(PageMode mode);
     void saveToCsv(const QString &fileName, bool quoteStrings, const QString &separator,
                    const QString &decimalPoint, bool includeSettings);
+    /// The same with the number form and the scope of the export.
+    void saveToCsv(const QString &fileName, const CsvExportOptions &options);
     /// \a xmlFileName is the base name of the image files.
     void exportImagesTo(const QString &xmlFileName, const QString &folder);
 
@@ -79,15 +92,20 @@ signals:
     void processRequest(QString xmlFileName, QIODevice *htmlFile);
     void saveToCsvRequest(QString fileName, bool quoteStrings, QString separator,
                           QString decimalPoint, bool includeSettings);
+    void saveToCsvWithOptionsRequest(QString fileName, CsvExportOptions options);
     void exportImagesToRequest(QString xmlFileName, QString folder);
     void recreateSVGDiagramsRequest(int deviceId, QString vQuantity, QString pdQuantity);
 
 private:
     void storeDevices(const ReportConverter::DeviceList &devices);
     void storeHasScreenshots(bool hasScreenshots);
+    void storeReadResult(bool complete, const QString &problems, qint64 rows);
 
     DeviceList m_devices;
     bool m_hasScreenshots = false;
+    bool m_lastReadComplete = false;
+    QString m_lastReadProblems;
+    qint64 m_lastReadRows = 0;
     QThread *m_thread = nullptr;
     Handler *m_handler = nullptr;
     /// Conversions asked for so far, counted as processRequest is emitted.

@@ -129,6 +129,9 @@ public:
     QString errors() const;
     static constexpr qint64 MaxErrorLines = 100;
     State state() const { return m_state; }
+    /// How far the running conversion has read its file; may be called from any thread.
+    qint64 bytesRead() const { return m_bytesRead.load(std::memory_order_relaxed); }
+    qint64 bytesTotal() const { return m_bytesTotal.load(std::memory_order_relaxed); }
 
     /// Marks for ThreadSanitizer that the front's request happens before its delivery here.
     bool event(QEvent *event) override;
@@ -143,12 +146,16 @@ public slots:
     void onProcessRequest(QString xmlFileName, QIODevice *htmlFile);
     void onSaveToCsv(QString fileName, bool quoteStrings, QString separator, QString decimalPoint,
                      bool includeSettings);
+    void onSaveToCsvWithOptions(QString fileName, CsvExportOptions options);
     void onExportImagesTo(QString xmlFileName, QString folder);
     void onRecreateSVGDiagrams(int deviceId, QString vQuantity, QString pdQuantity);
 
 signals:
     void updateDevices(ReportConverter::DeviceList devices);
     void updateHasScreenshots(bool hasScreenshots);
+    /// Sent before processingComplete: whether the reader reached the end of the document, its
+    /// problem lines (as on the page) and the number of measured-value rows read.
+    void readFinished(bool complete, QString problems, qint64 rows);
     void processingComplete(bool result);
     void csvExportComplete(bool result);
     void imageExportComplete(bool result);
@@ -240,6 +247,10 @@ private:
     qint64 m_errorLineCount = 0;
     QString m_xmlFileName;
     QTextStream *m_out = nullptr;
+    std::atomic<qint64> m_bytesRead {0};
+    std::atomic<qint64> m_bytesTotal {0};
+    /// False while a request without an output device reads the model alone.
+    bool m_composePage = true;
     QXmlStreamReader *m_reader = nullptr;
     /// Conversion requests received so far (worker thread), and the highest aborted one.
     quint64 m_conversionSerial = 0;

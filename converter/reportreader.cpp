@@ -3,6 +3,7 @@
 #include "logging.h"
 #include "reportconverterhandler.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QTextStream>
@@ -134,6 +135,14 @@ void ReportConverter::Handler::onProcessRequest(QString xmlFileName, QIODevice *
 
     // Ended before the result is sent: the receiver may delete the device as soon as it has the
     // result, and the stream stays connected to the device until it is destroyed.
+    // Without a device only the model is read: the page goes nowhere and its tables are not
+    // composed (the CSV export of the command line needs the model alone).
+    m_composePage = htmlFile != nullptr;
+    QBuffer discarded;
+    if (!htmlFile) {
+        discarded.open(QIODevice::WriteOnly);
+        htmlFile = &discarded;
+    }
     std::optional<QTextStream> stream(std::in_place, htmlFile);
     QTextStream &out = *stream;
     out.setCodec("UTF-8");
@@ -156,14 +165,20 @@ void ReportConverter::Handler::onProcessRequest(QString xmlFileName, QIODevice *
         out.flush();
         m_out = nullptr;
         stream.reset();
+        emit readFinished(false, file.errorString(), 0);
         emit processingComplete(false);
         return;
     }
 
     QXmlStreamReader reader(&file);
     m_reader = &reader;
+    m_bytesRead.store(0, std::memory_order_relaxed);
+    m_bytesTotal.store(file.size(), std::memory_order_relaxed);
+    quint32 tokens = 0;
     bool stopped = false;
     while (!reader.atEnd()) {
+        if ((++tokens & 0xFFF) == 0)
+            m_bytesRead.store(file.pos(), std::memory_order_relaxed);
         if (conversionStopped()) {
             stopped = true;
             break;
@@ -209,7 +224,10 @@ void ReportConverter::Handler::onProcessRequest(QString xmlFileName, QIODevice *
     }
     m_out = nullptr;
     stream.reset();
+    m_bytesRead.store(m_bytesTotal.load(std::memory_order_relaxed), std::memory_order_relaxed);
     file.close();
+    emit readFinished(!reader.hasError() && m_state != NOT_STARTED, m_errors,
+                      qint64(m_measuredValues.rows().size()));
     emit processingComplete(m_state != NOT_STARTED);
     emit updateHasScreenshots(!m_screenshots.empty());
 }

@@ -59,6 +59,14 @@ int main(int argc, char *argv[])
         {{QStringLiteral("o"), QStringLiteral("output")},
          QStringLiteral("Output file (standard output when not given)."),
          QStringLiteral("FILE")},
+        {QStringLiteral("digits"), QStringLiteral("Significant digits of the measured values."),
+         QStringLiteral("N"), QString::number(defaults.valueDigits)},
+        {QStringLiteral("status-every"),
+         QStringLiteral("Record the channels' status every N rows (0: when it changes)."),
+         QStringLiteral("N"), QString::number(defaults.statusEvery)},
+        {QStringLiteral("settings-every"),
+         QStringLiteral("Change a channel's settings every N rows (0: a few planned changes)."),
+         QStringLiteral("N"), QString::number(defaults.settingsEvery)},
         {QStringLiteral("target-size"),
          QStringLiteral("Choose the row count for a file of about this many megabytes "
                         "(overrides --rows)."),
@@ -82,6 +90,13 @@ int main(int argc, char *argv[])
         return usageError(parser, QStringLiteral("--rows needs a whole number of at least 1"));
     if (!readPositiveInt(parser, QStringLiteral("screenshots"), 0, &options.screenshots))
         return usageError(parser, QStringLiteral("--screenshots needs a whole number"));
+    if (!readPositiveInt(parser, QStringLiteral("digits"), 1, &options.valueDigits)
+        || options.valueDigits > 17)
+        return usageError(parser, QStringLiteral("--digits needs a whole number from 1 to 17"));
+    if (!readPositiveInt(parser, QStringLiteral("status-every"), 0, &options.statusEvery))
+        return usageError(parser, QStringLiteral("--status-every needs a whole number"));
+    if (!readPositiveInt(parser, QStringLiteral("settings-every"), 0, &options.settingsEvery))
+        return usageError(parser, QStringLiteral("--settings-every needs a whole number"));
     bool ok = true;
     if (parser.isSet(QStringLiteral("seed")))
         options.seed = parser.value(QStringLiteral("seed")).toULongLong(&ok);

@@ -182,6 +182,7 @@ int ReportGenerator::rowsForTargetSize(const ReportGeneratorOptions &options, qi
 bool ReportGenerator::writeReport(ReportSink &sink)
 {
     resetRunState();
+    sink.setValueDigits(m_options.valueDigits);
     RandomSource random(m_options.seed * 0xD1B54A32D192ED03ull + 3);
     sink.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<report>\n");
     writeTestInfo(sink);
@@ -375,8 +376,16 @@ void ReportGenerator::writeSettingsChange(ReportSink &sink, int row)
 
 void ReportGenerator::writeRow(ReportSink &sink, RandomSource &random, int row)
 {
-    if (m_changeRows.contains(row))
+    if (m_changeRows.contains(row)) {
         writeSettingsChange(sink, row);
+    } else if (m_options.settingsEvery > 0 && row > 0 && row % m_options.settingsEvery == 0) {
+        // The operator nudges the last channel's threshold up and down again.
+        Channel &channel = m_channels.last();
+        const bool up = (row / m_options.settingsEvery) % 2 == 1;
+        channel.pdThreshold = up ? channel.pdThreshold * 1.25 : channel.pdThreshold / 1.25;
+        for (const Channel &each : qAsConst(m_channels))
+            writeDeviceSettings(sink, 2, each, timeOf(row));
+    }
     const double voltage = voltageAt(row);
     sink.write("\t\t<measuredData timestamp=\"");
     sink.writeNumber(timeOf(row) + random.uniform(0, 0.03) * m_options.interval, 8);
@@ -451,7 +460,8 @@ void ReportGenerator::writeChannelRow(ReportSink &sink, RandomSource &random, Ch
 
     const bool crossed = noteThresholdCrossings(channel, q, u, f);
     const bool last = row == m_options.rows - 1;
-    if (crossed || last)
+    const bool periodic = m_options.statusEvery > 0 && row > 0 && row % m_options.statusEvery == 0;
+    if (crossed || last || periodic)
         writeStatus(sink, 4, channel, last);
     sink.write("\t\t\t</dataForDevice>\n");
 }

@@ -16,6 +16,13 @@ struct ReportGeneratorOptions
     int screenshots = 4;
     quint64 seed = 1;
     double interval = 0.3;
+    /// Significant digits of the measured values.
+    int valueDigits = 6;
+    /// Every this many rows the channels' status is recorded again (0: only when it changes).
+    int statusEvery = 0;
+    /// Every this many rows a channel's threshold is adjusted, which records every channel's
+    /// settings (0: only the few planned changes).
+    int settingsEvery = 0;
 };
 
 class ReportGenerator

@@ -66,7 +66,7 @@ void ReportSink::valueElement(int depth, const char *name, double value, int pre
     write("<", 1);
     write(name, nameLength);
     write(">", 1);
-    writeNumber(value, precision);
+    writeNumber(value, precision < 0 ? m_valueDigits : precision);
     write("</", 2);
     write(name, nameLength);
     write(">\n", 2);

@@ -25,13 +25,15 @@ public:
     void indent(int depth);
 
     /// "<name>value</name>" on its own line.
-    void valueElement(int depth, const char *name, double value, int precision = 6);
+    /// "<name>value</name>" on its own line; \a precision -1 takes the sink's value digits.
+    void valueElement(int depth, const char *name, double value, int precision = -1);
     void textElement(int depth, const char *name, const QString &text);
 
     /// Hands the rest of the buffer to the device; false when the device refused data.
     bool finish();
     bool isOk() const { return m_ok; }
     qint64 bytesWritten() const { return m_total; }
+    void setValueDigits(int digits) { m_valueDigits = digits; }
 
 private:
     void flushBuffer();
@@ -40,4 +42,5 @@ private:
     QByteArray m_buffer;
     qint64 m_total = 0;
     bool m_ok = true;
+    int m_valueDigits = 6;
 };

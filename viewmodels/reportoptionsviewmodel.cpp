@@ -158,6 +158,7 @@ QStringList ReportOptionsViewModel::persistedPropertyNames()
         QStringLiteral("csvQuoteStrings"),
         QStringLiteral("csvSeparatorChar"),
         QStringLiteral("csvDecimalPointChar"),
+        QStringLiteral("csvShortestNumbers"),
         QStringLiteral("pdfPointSize"),
         QStringLiteral("pdfPageSizeIdx"),
         QStringLiteral("pdfPageOrientationIdx"),
@@ -420,20 +421,56 @@ void ReportOptionsViewModel::setCsvQuoteStrings(bool quoteStrings)
     emit csvQuoteStringsChanged();
 }
 
+namespace {
+
+bool holdsLineBreakOrQuote(const QString &text)
+{
+    return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'))
+        || text.contains(QLatin1Char('"'));
+}
+
+} // namespace
+
+// The separator and the decimal point always form a pair that keeps the file readable: a new
+// one that clashes with the other moves the other to its alternative.
 void ReportOptionsViewModel::setCsvSeparatorChar(QString sepChar)
 {
     if (sepChar == m_csvSeparatorChar)
         return;
+    if (sepChar.isEmpty() || holdsLineBreakOrQuote(sepChar)) {
+        qCWarning(lcViewModel) << "ignoring CSV separator" << sepChar;
+        return;
+    }
     m_csvSeparatorChar = sepChar;
     emit csvSeparatorCharChanged();
+    if (sepChar.contains(m_csvDecimalPointChar))
+        setCsvDecimalPointChar(m_csvDecimalPointChar == QLatin1String(",") ? QStringLiteral(".")
+                                                                           : QStringLiteral(","));
 }
 
 void ReportOptionsViewModel::setCsvDecimalPointChar(QString decimalPointChar)
 {
     if (decimalPointChar == m_csvDecimalPointChar)
         return;
+    if (decimalPointChar.size() != 1 || holdsLineBreakOrQuote(decimalPointChar)
+        || decimalPointChar.at(0).isDigit() || decimalPointChar.at(0).isLetter()
+        || decimalPointChar == QLatin1String("+") || decimalPointChar == QLatin1String("-")) {
+        qCWarning(lcViewModel) << "ignoring CSV decimal point" << decimalPointChar;
+        return;
+    }
     m_csvDecimalPointChar = decimalPointChar;
     emit csvDecimalPointCharChanged();
+    if (m_csvSeparatorChar.contains(decimalPointChar))
+        setCsvSeparatorChar(decimalPointChar == QLatin1String(";") ? QStringLiteral("\t")
+                                                                   : QStringLiteral(";"));
+}
+
+void ReportOptionsViewModel::setCsvShortestNumbers(bool shortestNumbers)
+{
+    if (shortestNumbers == m_csvShortestNumbers)
+        return;
+    m_csvShortestNumbers = shortestNumbers;
+    emit csvShortestNumbersChanged();
 }
 
 void ReportOptionsViewModel::setCsvIncludeSettings(bool includeSettings)

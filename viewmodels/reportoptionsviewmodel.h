@@ -87,6 +87,8 @@ private:
                    NOTIFY csvDecimalPointCharChanged)
     Q_PROPERTY(bool csvIncludeSettings READ csvIncludeSettings WRITE setCsvIncludeSettings NOTIFY
                    csvIncludeSettingsChanged)
+    Q_PROPERTY(bool csvShortestNumbers READ csvShortestNumbers WRITE setCsvShortestNumbers NOTIFY
+                   csvShortestNumbersChanged)
     Q_PROPERTY(QStringList pdfPageSizes READ pdfPageSizes NOTIFY pdfPageSizesChanged)
     Q_PROPERTY(
         int pdfPageSizeIdx READ pdfPageSizeIdx WRITE setPdfPageSizeIdx NOTIFY pdfPageSizeChanged)
@@ -116,7 +118,7 @@ public:
     explicit ReportOptionsViewModel(QObject *parent = nullptr);
     ~ReportOptionsViewModel() override;
 
-    /// The 26 property names persisted through the property system.
+    /// The 27 property names persisted through the property system.
     static QStringList persistedPropertyNames();
     static QUrl defaultCompanyLogoUrl();
 
@@ -152,6 +154,7 @@ public:
     QString csvSeparatorChar() const { return m_csvSeparatorChar; }
     QString csvDecimalPointChar() const { return m_csvDecimalPointChar; }
     bool csvIncludeSettings() const { return m_csvIncludeSettings; }
+    bool csvShortestNumbers() const { return m_csvShortestNumbers; }
     QStringList pdfPageSizes() const;
     int pdfPageSizeIdx() const { return m_pdfPageSizeIdx; }
     QPageSize::PageSizeId pdfPageSize() const;
@@ -200,6 +203,7 @@ signals:
     void csvSeparatorCharChanged();
     void csvDecimalPointCharChanged();
     void csvIncludeSettingsChanged();
+    void csvShortestNumbersChanged();
     void pdfPageSizeChanged();
     void pdfPageSizesChanged();
     void pdfPageOrientationChanged();
@@ -238,6 +242,7 @@ public slots:
     void setCsvSeparatorChar(QString sepChar);
     void setCsvDecimalPointChar(QString decimalPointChar);
     void setCsvIncludeSettings(bool includeSettings);
+    void setCsvShortestNumbers(bool shortestNumbers);
     void setPdfPageSizeIdx(int pageSizeIdx);
     void setPdfPageOrientationIdx(int pageOrientationIdx);
     void setPdfPointSize(double pointSize);
@@ -285,6 +290,7 @@ private:
     QString m_csvSeparatorChar = QStringLiteral(";");
     QString m_csvDecimalPointChar = QStringLiteral(".");
     bool m_csvIncludeSettings = false;
+    bool m_csvShortestNumbers = false;
     int m_pdfPageSizeIdx = 0;
     int m_pdfPageOrientationIdx = 0;
     double m_pdfPointSize = 10.0;

@@ -1,6 +1,7 @@
 // What the report window does through one object.
 #include "reportviewmodel.h"
 #include "reportoptionsviewmodel.h"
+#include "samefile.h"
 #include "viewmodellogging.h"
 
 #include "applicationinfo.h"
@@ -443,6 +444,11 @@ bool ReportViewModel::createFolder(QUrl folder)
     return true;
 }
 
+bool ReportViewModel::isReportFile(QString fileName) const
+{
+    return quillmere::isSameFile(m_reportFile.toLocalFile(), fileName);
+}
+
 bool ReportViewModel::fileExists(QString fileName)
 {
     return QFileInfo::exists(fileName);
@@ -502,12 +508,35 @@ void ReportViewModel::setImgFolder(QUrl url)
 
 void ReportViewModel::exportAsCsv()
 {
+    exportAsCsvWithScope({}, {}, qQNaN(), qQNaN());
+}
+
+void ReportViewModel::exportAsCsvWithScope(const QVariantList &channels,
+                                           const QStringList &quantities, double from, double to)
+{
     QMutexLocker locker(&m_mutex);
+    if (isReportFile(csvFileName())) {
+        qCWarning(lcViewModel) << "not writing the CSV file over the report" << csvFileName();
+        m_csvGenerationSuccessful = false;
+        emit csvResultChanged();
+        return;
+    }
     m_csvBeingGenerated = true;
     emit csvInProgressChanged();
-    m_converter.saveToCsv(csvFileName(), m_optionsVM->csvQuoteStrings(),
-                          m_optionsVM->csvSeparatorChar(), m_optionsVM->csvDecimalPointChar(),
-                          m_optionsVM->csvIncludeSettings());
+    CsvExportOptions options;
+    options.quoteStrings = m_optionsVM->csvQuoteStrings();
+    options.separator = m_optionsVM->csvSeparatorChar();
+    options.decimalPoint = m_optionsVM->csvDecimalPointChar();
+    options.includeSettings = m_optionsVM->csvIncludeSettings();
+    options.shortestNumbers = m_optionsVM->csvShortestNumbers();
+    for (const QVariant &id : channels)
+        options.channels << id.toInt();
+    options.quantities = quantities;
+    if (!std::isnan(from))
+        options.from = from;
+    if (!std::isnan(to))
+        options.to = to;
+    m_converter.saveToCsv(csvFileName(), options);
 }
 
 void ReportViewModel::saveImages()

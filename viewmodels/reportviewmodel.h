@@ -129,11 +129,18 @@ public slots:
     QString exportFailureReason(QString fileName);
     // Why nothing can be written into the folder \a folderName; empty when it can.
     QString folderFailureReason(QString folderName);
+    /// True when \a fileName is the loaded report file itself (also through a link): an export
+    /// there would destroy the report.
+    bool isReportFile(QString fileName) const;
     void setReportFile(QUrl url);
     void setPdfFolder(QUrl url);
     void setCsvFolder(QUrl url);
     void setImgFolder(QUrl url);
     void exportAsCsv();
+    /// The CSV export of only these channels (ids; all when empty), values (report names; all
+    /// when empty) and rows in the time range (seconds, inclusive; NaN for an open end).
+    void exportAsCsvWithScope(const QVariantList &channels, const QStringList &quantities,
+                              double from, double to);
     void setWebViewProfile(QQuickWebEngineProfile *webViewProfile);
     void saveImages();
     void setZoomFactor(double zoomFactor);

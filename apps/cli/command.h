@@ -23,8 +23,11 @@ struct Command
     QList<QCommandLineOption> options;
     /// Checks the parsed options; returns a usage message, or an empty text when they are fine.
     QString (*validate)(const QCommandLineParser &parser) = nullptr;
-    /// Runs the command on REPORT; returns the exit code.
-    int (*run)(const QCommandLineParser &parser, const QString &reportFile) = nullptr;
+    /// Whether the command takes several reports at once.
+    bool batch = true;
+    /// Runs the command on the reports (at least one; exactly one unless batch); returns the
+    /// exit code.
+    int (*run)(const QCommandLineParser &parser, const QStringList &reportFiles) = nullptr;
 };
 
 /// Every command, in the order the usage lists them.

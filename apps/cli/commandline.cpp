@@ -3,6 +3,7 @@
 // The global parser stops at the first positional argument (the command); the rest goes to a
 // second parser that knows only that command's options.
 #include "commandline.h"
+#include "reportpath.h"
 
 #include <algorithm>
 
@@ -21,6 +22,13 @@ QString optionSyntax(const QCommandLineOption &option)
         syntax += QLatin1Char(' ') + option.valueName();
     return syntax;
 }
+
+const QString exitStatusHelp = QStringLiteral(
+    "\nExit status: 0 when every report was read completely and written; 1 when any report\n"
+    "failed (one line on stderr per failed report): it could not be read, the reader stopped\n"
+    "before the end of the document (what was read is still written), it was read with\n"
+    "problem lines (misplaced elements, invalid values; also 1), or its output could not be\n"
+    "written; 2 on a usage error.\n");
 
 } // namespace
 
@@ -56,7 +64,8 @@ CommandLine::Outcome CommandLine::usageError(const QString &message)
     return Outcome::UsageError;
 }
 
-CommandLine::Outcome CommandLine::parse(const QStringList &arguments)
+CommandLine::Outcome CommandLine::parse(const QStringList &arguments,
+                                        const QList<QByteArray> &rawArguments)
 {
     if (!m_globalParser.parse(arguments))
         return usageError(m_globalParser.errorText());
@@ -103,9 +112,21 @@ CommandLine::Outcome CommandLine::parse(const QStringList &arguments)
     const QStringList positional = m_commandParser.positionalArguments();
     if (positional.isEmpty())
         return usageError(QStringLiteral("missing argument REPORT"));
-    if (positional.size() > 1)
+    if (positional.size() > 1 && !m_command->batch)
         return usageError(QStringLiteral("unexpected argument \"%1\"").arg(positional.at(1)));
-    m_reportFile = positional.constFirst();
+    m_reportFiles.clear();
+    for (const QString &report : positional)
+        m_reportFiles << ReportPath::resolve(report, arguments, rawArguments);
+    // An output cannot be created under a name Qt cannot carry.
+    for (const QCommandLineOption &option : m_command->options) {
+        if (option.valueName().isEmpty() || !m_commandParser.isSet(option.names().constFirst()))
+            continue;
+        const QString value = m_commandParser.value(option.names().constFirst());
+        if (!ReportPath::isValidText(value, arguments, rawArguments))
+            return usageError(QStringLiteral("the name \"%1\" given to --%2 is not valid text in "
+                                             "the local encoding")
+                                  .arg(value, option.names().constLast()));
+    }
     if (m_locale.trimmed().isEmpty())
         return usageError(QStringLiteral("--locale needs a language name"));
     if (m_command->validate) {
@@ -135,10 +156,11 @@ QString CommandLine::helpText() const
     const QList<QCommandLineOption> globalOptions {localeOption(), helpOption()};
     if (m_command) {
         return QStringLiteral("Usage: %1 [--locale NAME] %2 %3\n\n%4\n\nOptions:\n%5")
-            .arg(program, m_command->name, m_command->synopsis, m_command->description,
-                 optionsHelp(m_command->options + globalOptions));
+                   .arg(program, m_command->name, m_command->synopsis, m_command->description,
+                        optionsHelp(m_command->options + globalOptions))
+            + exitStatusHelp;
     }
-    QString text = QStringLiteral("Usage: %1 [--locale NAME] COMMAND REPORT [options]\n\n"
+    QString text = QStringLiteral("Usage: %1 [--locale NAME] COMMAND REPORT... [options]\n\n"
                                   "Converts a PD measurement report (.kvxml) or exports its "
                                   "data.\n\nCommands:\n")
                        .arg(program);
@@ -148,5 +170,5 @@ QString CommandLine::helpText() const
     text += QStringLiteral("\nGlobal options:\n") + optionsHelp(globalOptions);
     text += QStringLiteral("\nRun \"%1 COMMAND --help\" for the options of a command.\n")
                 .arg(program);
-    return text;
+    return text + exitStatusHelp;
 }

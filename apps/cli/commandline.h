@@ -15,11 +15,13 @@ public:
     CommandLine();
 
     /// \a arguments includes the program name first. Needs no application object.
-    Outcome parse(const QStringList &arguments);
+    /// \a rawArguments, when given, holds the same arguments as the program received them: a
+    /// report path that is not valid text is opened from its bytes.
+    Outcome parse(const QStringList &arguments, const QList<QByteArray> &rawArguments = {});
 
     const Command *command() const { return m_command; }
     const QCommandLineParser &commandOptions() const { return m_commandParser; }
-    QString reportFile() const { return m_reportFile; }
+    QStringList reportFiles() const { return m_reportFiles; }
     QString locale() const { return m_locale; }
     QString errorText() const { return m_errorText; }
 
@@ -37,7 +39,7 @@ private:
     QCommandLineParser m_globalParser;
     QCommandLineParser m_commandParser;
     const Command *m_command = nullptr;
-    QString m_reportFile;
+    QStringList m_reportFiles;
     QString m_locale = QStringLiteral("en");
     QString m_errorText;
 };

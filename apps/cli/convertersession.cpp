@@ -2,6 +2,7 @@
 #include "convertersession.h"
 
 #include <QEventLoop>
+#include <QRegularExpression>
 
 ConverterSession::ConverterSession() : m_converter(std::make_unique<ReportConverter>()) { }
 
@@ -40,12 +41,10 @@ bool ConverterSession::convert(const QString &reportFile, QIODevice *output)
                          [&] { m_converter->process(reportFile, output); });
 }
 
-bool ConverterSession::saveCsv(const QString &fileName, bool quoteStrings, const QString &separator,
-                               const QString &decimalPoint, bool includeSettings)
+bool ConverterSession::saveCsv(const QString &fileName, const CsvExportOptions &options)
 {
-    return waitForResult(&ReportConverter::csvExportComplete, [&] {
-        m_converter->saveToCsv(fileName, quoteStrings, separator, decimalPoint, includeSettings);
-    });
+    return waitForResult(&ReportConverter::csvExportComplete,
+                         [&] { m_converter->saveToCsv(fileName, options); });
 }
 
 bool ConverterSession::exportImages(const QString &baseName, const QString &folder)
@@ -76,6 +75,30 @@ ConverterSession::Diagrams ConverterSession::recreateDiagrams(int deviceId,
     QObject::disconnect(timeConnection);
     QObject::disconnect(qvConnection);
     return diagrams;
+}
+
+ConverterSession::ReadOutcome ConverterSession::readOutcome() const
+{
+    ReadOutcome outcome;
+    if (!m_converter)
+        return outcome;
+    outcome.complete = m_converter->lastReadComplete();
+    outcome.rows = m_converter->lastReadRows();
+    // The page's lines: "ERROR at (l:c): text<br/>", the text HTML-escaped.
+    const QStringList lines
+        = m_converter->lastReadProblems().split(QLatin1String("<br/>"), Qt::SkipEmptyParts);
+    for (QString line : lines) {
+        line.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+        line.replace(QLatin1String("&lt;"), QLatin1String("<"))
+            .replace(QLatin1String("&gt;"), QLatin1String(">"))
+            .replace(QLatin1String("&quot;"), QLatin1String("\""))
+            .replace(QLatin1String("&#39;"), QLatin1String("'"))
+            .replace(QLatin1String("&amp;"), QLatin1String("&"));
+        line = line.trimmed();
+        if (!line.isEmpty())
+            outcome.problems << line;
+    }
+    return outcome;
 }
 
 ReportConverter::DeviceList ConverterSession::devices() const

@@ -6,6 +6,7 @@
 #include "reportconverter.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -13,6 +14,16 @@
 class ConverterSession
 {
 public:
+    /// How the last conversion read its report.
+    struct ReadOutcome
+    {
+        /// The reader reached the end of the document.
+        bool complete = false;
+        /// The reader's problem lines, as plain text.
+        QStringList problems;
+        qint64 rows = 0;
+    };
+
     struct Diagrams
     {
         QString timeDiagram;
@@ -26,9 +37,10 @@ public:
     bool convert(const QString &reportFile, QIODevice *output);
     /// Converts \a reportFile and throws the page away; for the exports that follow.
     bool load(const QString &reportFile) { return convert(reportFile, &m_nullDevice); }
+    /// Reads \a reportFile into the report model without composing the page (CSV export).
+    bool loadModel(const QString &reportFile) { return convert(reportFile, nullptr); }
 
-    bool saveCsv(const QString &fileName, bool quoteStrings, const QString &separator,
-                 const QString &decimalPoint, bool includeSettings);
+    bool saveCsv(const QString &fileName, const CsvExportOptions &options);
     bool exportImages(const QString &baseName, const QString &folder);
     Diagrams recreateDiagrams(int deviceId, const QString &voltageQuantity,
                               const QString &pdQuantity);
@@ -36,6 +48,9 @@ public:
     ReportConverter::DeviceList devices() const;
     /// The converter, for settings and signals beyond the calls above.
     ReportConverter &converter() const { return *m_converter; }
+    ReadOutcome readOutcome() const;
+    /// The share of its file the running conversion has read; from any thread until finish().
+    double readFraction() const { return m_converter ? m_converter->readFraction() : 0.0; }
 
     /// Waits until the worker has returned from its last request and ends the worker thread.
     /// The converter's writer may still flush into the output device after it has reported the

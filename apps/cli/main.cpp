@@ -22,6 +22,14 @@ QStringList argumentsOf(int argc, char *argv[])
     return arguments;
 }
 
+QList<QByteArray> rawArgumentsOf(int argc, char *argv[])
+{
+    QList<QByteArray> arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QByteArray(argv[i]);
+    return arguments;
+}
+
 std::unique_ptr<QCoreApplication> createApplication(Command::Application kind, int &argc,
                                                     char *argv[])
 {
@@ -51,7 +59,8 @@ int main(int argc, char *argv[])
     // The command decides which application object is needed, so the arguments are parsed
     // before one exists.
     CommandLine commandLine;
-    const CommandLine::Outcome outcome = commandLine.parse(argumentsOf(argc, argv));
+    const CommandLine::Outcome outcome
+        = commandLine.parse(argumentsOf(argc, argv), rawArgumentsOf(argc, argv));
     if (outcome == CommandLine::Outcome::ShowHelp) {
         QTextStream(stdout) << commandLine.helpText();
         return 0;
@@ -81,7 +90,7 @@ int main(int argc, char *argv[])
     }
     korvane::utilities::TranslationManager::instance().setLocale(commandLine.locale());
 
-    const int exitCode = command.run(commandLine.commandOptions(), commandLine.reportFile());
+    const int exitCode = command.run(commandLine.commandOptions(), commandLine.reportFiles());
     korvane::CoreLibrary::deinitialize();
     return exitCode;
 }

@@ -7,6 +7,7 @@
 // file (its error page would print almost blank: the error block is not printed) but the page's
 // error text on stderr and exit code 1.
 #include "pdfcommand.h"
+#include "batch.h"
 #include "clilogging.h"
 #include "convertersession.h"
 #include "drawnreportprint.h"
@@ -24,10 +25,17 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QLocale>
+#include <QTemporaryFile>
 #include <QTextStream>
 #include <QUrl>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -38,6 +46,7 @@ constexpr int exitUsage = 2;
 // The range of the font size editor in the viewer's PDF options.
 constexpr double minimumFontSize = 0.1;
 constexpr double maximumFontSize = 100.0;
+constexpr qint64 maximumOptionsFileSize = 1024 * 1024;
 
 const QString outputName = QStringLiteral("o");
 const QString pageSizeName = QStringLiteral("page-size");
@@ -98,7 +107,10 @@ QString validatePdf(const QCommandLineParser &parser)
         return fontSizeProblem(parser.value(fontSizeName));
     if (parser.isSet(optionsName) && parser.value(optionsName).isEmpty())
         return QStringLiteral("--options needs a JSON file");
-    return {};
+    if (parser.positionalArguments().size() > 1 && !parser.isSet(outputName))
+        return QStringLiteral("pdf of several reports needs an output folder (-o FOLDER)");
+    // Checked before the web engine starts, which may not start at all.
+    return Batch::sameFileProblem(parser.positionalArguments(), parser.value(outputName));
 }
 
 // ---- the options document ---------------------------------------------------------------------
@@ -149,12 +161,35 @@ QString mergeOptions(QJsonObject *document, const QJsonObject &overrides, const 
 
 QString readOptionsFile(const QString &fileName, QJsonObject *overrides)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    // Only a regular file of sensible size: a device would be read without end, a FIFO would
+    // block. The file is checked once it is open, so that it cannot be swapped in between.
+    const int descriptor
+        = ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return QStringLiteral("cannot read the options file %1: %2")
+            .arg(fileName, QString::fromLocal8Bit(std::strerror(errno)));
+    QFile file;
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
         return QStringLiteral("cannot read the options file %1: %2")
             .arg(fileName, file.errorString());
+    }
+    struct stat status
+    {
+    };
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))
+        return QStringLiteral("the options file %1 is not a regular file").arg(fileName);
+    if (status.st_size > maximumOptionsFileSize)
+        return QStringLiteral("the options file %1 is larger than %2 bytes")
+            .arg(fileName)
+            .arg(maximumOptionsFileSize);
+    const QByteArray content = file.read(maximumOptionsFileSize + 1);
+    if (content.size() > maximumOptionsFileSize)
+        return QStringLiteral("the options file %1 is larger than %2 bytes")
+            .arg(fileName)
+            .arg(maximumOptionsFileSize);
     QJsonParseError error;
-    const QJsonDocument json = QJsonDocument::fromJson(file.readAll(), &error);
+    const QJsonDocument json = QJsonDocument::fromJson(content, &error);
     if (error.error != QJsonParseError::NoError)
         return QStringLiteral("the options file %1 is no valid JSON: %2 at offset %3")
             .arg(fileName, error.errorString())
@@ -171,6 +206,7 @@ struct PrintJob
     QPageSize::PageSizeId pageSize = QPageSize::A4;
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     QString optionsDocument;
+    bool drawMeasuredValues = false;
 };
 
 /// The page size whose name (as the viewer's PDF options list it, in English) is \a name.
@@ -222,7 +258,7 @@ QString printJobFrom(const QCommandLineParser &parser, PrintJob *job)
             return fontSizeProblem(QString::number(fileFontSize));
     }
 
-    job->outputFile = QFileInfo(parser.value(outputName)).absoluteFilePath();
+    job->drawMeasuredValues = parser.isSet(drawTableName);
     job->pageSize = options.pdfPageSize();
     job->orientation = options.pdfPageOrientation();
     job->optionsDocument
@@ -234,8 +270,9 @@ QString printJobFrom(const QCommandLineParser &parser, PrintJob *job)
 
 /// Converts \a reportFile completely into a new pipe device that \a printer serves next: the
 /// page built for printing, with the print body and without the screen's worker and records.
-/// \a rows receives the number of measured rows.
-bool convertIntoPipe(const QString &reportFile, PagePrinter &printer, qint64 *rows)
+/// \a verdict receives how the reader did, \a rows the number of measured rows.
+bool convertIntoPipe(const QString &reportFile, PagePrinter &printer, Batch::Progress &progress,
+                     Batch::Outcome *verdict, qint64 *rows)
 {
     auto *pipe = new ThreadPipeDevice; // the scheme handler deletes it with its request
     pipe->open(QIODevice::ReadWrite | QIODevice::Unbuffered);
@@ -248,7 +285,11 @@ bool convertIntoPipe(const QString &reportFile, PagePrinter &printer, qint64 *ro
                          if (store)
                              *rows = qint64(store->rowCount());
                      });
+    progress.setSession(&session);
     const bool converted = session.convert(reportFile, pipe);
+    progress.setSession(nullptr);
+    *verdict = converted ? Batch::judgeRead(reportFile, session)
+                         : Batch::readFailure(reportFile, session);
     session.finish(); // the writer is done with the pipe only now
     pipe->finishWriting();
     return converted;
@@ -299,53 +340,53 @@ void waitUntilPageSettled(PagePrinter &printer)
         qCInfo(lcCli) << "the page did not render further frames";
 }
 
-int runPdf(const QCommandLineParser &parser, const QString &reportFile)
+Batch::Outcome failure(const QString &problem)
 {
-    PrintJob job;
-    const QString problem = printJobFrom(parser, &job);
-    if (!problem.isEmpty())
-        return usageProblem(problem);
+    Batch::Outcome outcome;
+    outcome.ok = false;
+    outcome.problem = problem;
+    return outcome;
+}
 
-    PagePrinter printer;
-    if (!printer.isValid()) {
-        reportProblem(
-            QStringLiteral("the web view could not be created: %1").arg(printer.errorString()));
-        return exitFailed;
-    }
+/// Converts \a reportFile, shows its page and prints it into job.outputFile; \a printed tells
+/// whether that file was written (also for a report that was read only in part).
+Batch::Outcome printReport(PagePrinter &printer, const PrintJob &job, const QString &reportFile,
+                           Batch::Progress &progress, bool *printed)
+{
+    *printed = false;
+    const QString name = Batch::name(reportFile);
+    Batch::Outcome verdict;
     qint64 rows = 0;
-    const bool converted = convertIntoPipe(reportFile, printer, &rows);
+    const bool converted = convertIntoPipe(reportFile, printer, progress, &verdict, &rows);
     // Refused before the page is loaded: printing more than the memory allows would end with
     // the renderer killed, or with the machine out of memory.
-    if (converted && !PrintBudget::fits(rows, PrintBudget::availableMemory())) {
-        reportProblem(QStringLiteral("the report has %1 rows, too many to print here; export the "
-                                     "measured values as CSV")
-                          .arg(rows));
-        return exitFailed;
-    }
+    if (converted && !PrintBudget::fits(rows, PrintBudget::availableMemory()))
+        return failure(QStringLiteral("%1: the report has %2 rows, too many to print here; export "
+                                      "the measured values as CSV")
+                           .arg(name)
+                           .arg(rows));
+    progress.setPhase(Batch::Progress::Phase::Printing);
     if (!printer.load(QUrl(QStringLiteral("report:///")))) {
-        reportProblem(printer.renderProcessEnded()
-                          ? QStringLiteral("the web engine ended before the page of %1 was shown")
-                                .arg(reportFile)
-                          : QStringLiteral("the page of %1 could not be shown").arg(reportFile));
-        return exitFailed;
+        return failure(
+            printer.renderProcessEnded()
+                ? QStringLiteral("the web engine ended before the page of %1 was shown").arg(name)
+                : QStringLiteral("the page of %1 could not be shown").arg(name));
     }
 
     const QString errors = pageErrors(printer);
-    if (!errors.isEmpty())
-        QTextStream(stderr) << errors << '\n';
+    if (!errors.isEmpty() && !converted)
+        verdict.notes << errors.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     if (!converted) {
-        reportProblem(
-            QStringLiteral("%1 could not be converted; no PDF file was written").arg(reportFile));
-        return exitFailed;
+        verdict.ok = false;
+        verdict.problem += QStringLiteral("; no PDF file was written");
+        return verdict;
     }
 
     const QString optionsProblem = applyOptions(printer, job.optionsDocument);
-    if (!optionsProblem.isEmpty()) {
-        reportProblem(optionsProblem);
-        return exitFailed;
-    }
+    if (!optionsProblem.isEmpty())
+        return failure(optionsProblem);
     waitUntilPageSettled(printer);
-    if (parser.isSet(drawTableName)) {
+    if (job.drawMeasuredValues) {
         const quillmere::EnginePrint printPart = [&](const QString &script, const QString &pdf) {
             bool ok = false;
             printer.runScript(script, &ok);
@@ -357,17 +398,99 @@ int runPdf(const QCommandLineParser &parser, const QString &reportFile)
         if (!quillmere::printWithDrawnMeasuredValues({reportFile, job.optionsDocument,
                                                       QPageSize(job.pageSize), job.orientation,
                                                       job.outputFile},
-                                                     printPart, &error)) {
-            reportProblem(error);
-            return exitFailed;
-        }
-        return exitOk;
+                                                     printPart, &error))
+            return failure(QStringLiteral("%1: %2").arg(name, error));
+    } else if (!printer.printToPdf(job.outputFile, job.pageSize, job.orientation)) {
+        return failure(QStringLiteral("%1: the PDF file could not be written").arg(name));
     }
-    if (!printer.printToPdf(job.outputFile, job.pageSize, job.orientation)) {
-        reportProblem(QStringLiteral("the PDF file %1 could not be written").arg(job.outputFile));
+    *printed = true;
+    return verdict;
+}
+
+/// A temporary file next to \a target that is renamed into place once it is complete.
+class PendingFile
+{
+public:
+    explicit PendingFile(const QString &target) : m_target(QFileInfo(target).absoluteFilePath())
+    {
+        const QFileInfo info(m_target);
+        m_file.setFileTemplate(info.absolutePath() + QStringLiteral("/.") + info.fileName()
+                               + QStringLiteral(".XXXXXX"));
+        m_open = m_file.open();
+        m_file.close();
+    }
+
+    bool isOpen() const { return m_open; }
+    QString path() const { return m_file.fileName(); }
+    QString errorString() const { return m_file.errorString(); }
+
+    /// Gives the file the mode of the file it replaces (a new file's mode when there is none)
+    /// and moves it over the target.
+    bool commit()
+    {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode_t mode = 0666 & ~mask;
+        struct stat existing
+        {
+        };
+        if (::stat(QFile::encodeName(m_target).constData(), &existing) == 0)
+            mode = existing.st_mode & 07777;
+        const QByteArray from = QFile::encodeName(path());
+        if (::chmod(from.constData(), mode) != 0
+            || ::rename(from.constData(), QFile::encodeName(m_target).constData()) != 0)
+            return false;
+        m_file.setAutoRemove(false);
+        return true;
+    }
+
+private:
+    QString m_target;
+    QTemporaryFile m_file;
+    bool m_open = false;
+};
+
+int runPdf(const QCommandLineParser &parser, const QStringList &reports)
+{
+    PrintJob job;
+    const QString problem = printJobFrom(parser, &job);
+    if (!problem.isEmpty())
+        return usageProblem(problem);
+
+    QString planProblem;
+    const QVector<Batch::Plan> plans
+        = Batch::plan(reports, parser.value(outputName), QStringLiteral(".pdf"),
+                      Batch::OutputKind::File, &planProblem);
+    if (!planProblem.isEmpty()) {
+        reportProblem(planProblem);
         return exitFailed;
     }
-    return exitOk;
+
+    // One web engine for the whole run.
+    PagePrinter printer;
+    if (!printer.isValid()) {
+        reportProblem(
+            QStringLiteral("the web view could not be created: %1").arg(printer.errorString()));
+        return exitFailed;
+    }
+    // Every page needs the one web view, so the reports are printed one after the other.
+    return Batch::run(plans, 1, parser, [&](const Batch::Plan &plan, Batch::Progress &progress) {
+        PendingFile output(plan.output);
+        if (!output.isOpen())
+            return failure(QStringLiteral("%1: cannot write %2: %3")
+                               .arg(Batch::name(plan.report), plan.output, output.errorString()));
+        PrintJob one = job;
+        one.outputFile = output.path();
+        bool printed = false;
+        Batch::Outcome outcome = printReport(printer, one, plan.report, progress, &printed);
+        if (printed && !output.commit()) {
+            outcome.ok = false;
+            outcome.problem = QStringLiteral("%1: the PDF file %2 could not be written: %3")
+                                  .arg(Batch::name(plan.report), plan.output,
+                                       QString::fromLocal8Bit(std::strerror(errno)));
+        }
+        return outcome;
+    });
 }
 
 } // namespace
@@ -376,15 +499,17 @@ Command pdfCommand()
 {
     Command pdf;
     pdf.name = QStringLiteral("pdf");
-    pdf.synopsis = QStringLiteral("REPORT -o FILE [--page-size NAME] [--orientation "
+    pdf.synopsis = QStringLiteral("REPORT... -o FILE|FOLDER [--page-size NAME] [--orientation "
                                   "portrait|landscape] [--font-size PT] [--options FILE.json]");
     pdf.description = QStringLiteral("Print the report page of REPORT to a PDF file, as the "
                                      "report viewer does.");
     pdf.application = Command::Application::Gui;
     pdf.prepareApplication = PagePrinter::prepareApplication;
-    pdf.options = {
+    pdf.options = QList<QCommandLineOption> {
         QCommandLineOption({outputName, QStringLiteral("output")},
-                           QStringLiteral("The PDF file to write."), QStringLiteral("FILE")),
+                           QStringLiteral("The PDF file to write (the folder for several "
+                                          "reports: FOLDER/<name>.pdf)."),
+                           QStringLiteral("FILE|FOLDER")),
         QCommandLineOption(pageSizeName,
                            QStringLiteral("Paper size: A4 (default), Letter, Legal, A3, Ledger, "
                                           "A2, A1, A0 or A5."),
@@ -405,7 +530,7 @@ Command pdfCommand()
                            QStringLiteral("Draw the measured values table page by page instead "
                                           "of printing it with the web engine (fast for large "
                                           "reports).")),
-    };
+    } + Batch::quietOption();
     pdf.validate = validatePdf;
     pdf.run = runPdf;
     return pdf;

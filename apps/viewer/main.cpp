@@ -3,6 +3,8 @@
 #include "reportfiledrophandler.h"
 #include "viewerlogging.h"
 
+#include "rawargument.h"
+
 #include "corelibrary.h"
 
 #include <QApplication>
@@ -141,7 +143,14 @@ int main(int argc, char *argv[])
         QCoreApplication::translate("main", "The report file (.kvxml) to open."),
         QStringLiteral("[REPORT]"));
     parser.process(application);
-    const QStringList arguments = parser.positionalArguments();
+    QStringList arguments = parser.positionalArguments();
+    // A name that is not valid text opens from the argument's bytes.
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray raw(argv[i]);
+        const int index = arguments.indexOf(QFile::decodeName(raw));
+        if (index >= 0 && QFile::encodeName(arguments.at(index)) != raw)
+            arguments[index] = quillmere::openableArgumentPath(raw);
+    }
     if (arguments.size() > 1) {
         printError(QStringLiteral("only one report can be opened at a time"));
         return 2;

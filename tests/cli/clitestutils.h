@@ -21,9 +21,9 @@ inline QString toolPath(const QString &name)
     return QStringLiteral(QUILLMERE_BINARY_DIR "/bin/") + name;
 }
 
-/// \a configFolder keeps the tool's settings away from the user's own.
-inline ToolRun runTool(const QString &name, const QStringList &arguments,
-                       const QString &configFolder, const QString &workingFolder = QString())
+/// Runs the program \a path; \a configFolder keeps the tool's settings away from the user's own.
+inline ToolRun runProgram(const QString &path, const QStringList &arguments,
+                          const QString &configFolder, const QString &workingFolder = QString())
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -32,7 +32,7 @@ inline ToolRun runTool(const QString &name, const QStringList &arguments,
     process.setProcessEnvironment(environment);
     if (!workingFolder.isEmpty())
         process.setWorkingDirectory(workingFolder);
-    process.start(toolPath(name), arguments);
+    process.start(path, arguments);
     ToolRun run;
     if (!process.waitForStarted(10000))
         return run;
@@ -43,4 +43,11 @@ inline ToolRun runTool(const QString &name, const QStringList &arguments,
     run.out = process.readAllStandardOutput();
     run.err = process.readAllStandardError();
     return run;
+}
+
+/// \a configFolder keeps the tool's settings away from the user's own.
+inline ToolRun runTool(const QString &name, const QStringList &arguments,
+                       const QString &configFolder, const QString &workingFolder = QString())
+{
+    return runProgram(toolPath(name), arguments, configFolder, workingFolder);
 }

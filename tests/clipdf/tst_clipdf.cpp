@@ -101,6 +101,8 @@ private slots:
     void initTestCase();
 
     void printsTheSampleOnSeveralPages();
+    /// Several reports in one web engine: the good ones printed, one line per failed report.
+    void batchPrintsEachReportIntoTheFolder();
     void pageSizeAndOrientation_data();
     void pageSizeAndOrientation();
     /// Guards against printing the screen's 100-row page of the measured values.
@@ -156,7 +158,9 @@ bool TestCliPdf::printPdf(const QString &reportFile, const QString &pdfFile,
 {
     const ToolRun run = report(
         QStringList {QStringLiteral("pdf"), reportFile, QStringLiteral("-o"), pdfFile} + options);
-    if (!run.finishedNormally || run.exitCode != 0) {
+    // A report cut off in the middle is printed as far as it was read, with exit status 1.
+    const bool incomplete = run.exitCode == 1 && run.err.contains(" is incomplete (");
+    if (!run.finishedNormally || (run.exitCode != 0 && !incomplete)) {
         qWarning().noquote() << "quillmere-report pdf failed with" << run.exitCode << run.err;
         return false;
     }
@@ -431,17 +435,17 @@ void TestCliPdf::failuresWriteNoFile_data()
     const QString missing = dataPath(QStringLiteral("no-such-report.kvxml"));
     QTest::newRow("missing report")
         << missing << QStringLiteral("missing.pdf")
-        << QStringLiteral("quillmere-report: %1 could not be converted; no PDF file was written")
+        << QStringLiteral("quillmere-report: %1 could not be read: No such file or directory; no "
+                          "PDF file was written")
                .arg(missing);
     const QString empty = dataPath(QStringLiteral("empty.kvxml"));
     QTest::newRow("empty report")
         << empty << QStringLiteral("empty.pdf")
-        << QStringLiteral("quillmere-report: %1 could not be converted; no PDF file was written")
-               .arg(empty);
+        << QStringLiteral("quillmere-report: %1 could not be read").arg(empty);
     QTest::newRow("output folder missing")
         << samplePath() << QStringLiteral("no-such-folder/sample.pdf")
-        << QStringLiteral("quillmere-report: the PDF file %1 could not be written")
-               .arg(workFile(QStringLiteral("no-such-folder/sample.pdf")));
+        << QStringLiteral("quillmere-report: %1: cannot write %2")
+               .arg(samplePath(), workFile(QStringLiteral("no-such-folder/sample.pdf")));
 }
 
 void TestCliPdf::failuresWriteNoFile()
@@ -460,17 +464,15 @@ void TestCliPdf::failuresWriteNoFile()
 
 void TestCliPdf::cutOffReportPrintsAndTellsItsProblem()
 {
-    // The part read before the file ends is a report: it is printed, and the page's error text
-    // (which print leaves out) goes to stderr.
+    // The part read before the file ends is a report: it is printed, and the reader's problem
+    // (which print leaves out) goes to stderr with exit status 1.
     const QString reportFile = dataPath(QStringLiteral("cut-off-report.kvxml"));
     const QString pdf = workFile(QStringLiteral("cut-off.pdf"));
     const ToolRun run = report({QStringLiteral("pdf"), reportFile, QStringLiteral("-o"), pdf});
     QVERIFY(run.finishedNormally);
-    QCOMPARE(run.exitCode, 0);
-    QVERIFY2(
-        run.err.contains(
-            QStringLiteral("The file %1 could not be fully processed.").arg(reportFile).toUtf8()),
-        run.err.constData());
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains(QStringLiteral("%1 is incomplete").arg(reportFile).toUtf8()),
+             run.err.constData());
     QVERIFY(run.err.contains("Premature end of document."));
     const QString text = pdfText(pdf);
     QVERIFY(text.contains(QLatin1String("J. Lindqvist")));
@@ -492,6 +494,26 @@ void TestCliPdf::rootWithSandboxGetsAHint()
     QVERIFY2(run.err.contains("set QTWEBENGINE_DISABLE_SANDBOX=1 in the environment"),
              run.err.constData());
     QVERIFY(!QFile::exists(pdf));
+}
+
+void TestCliPdf::batchPrintsEachReportIntoTheFolder()
+{
+    const QString folder = workFile(QStringLiteral("batch"));
+    const QString cut = dataPath(QStringLiteral("cut-off-report.kvxml"));
+    const QString missing = workFile(QStringLiteral("absent.kvxml"));
+    const ToolRun run = report({QStringLiteral("pdf"), samplePath(), cut, missing,
+                                QStringLiteral("-o"), folder + QLatin1Char('/')});
+    QVERIFY(run.finishedNormally);
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains(QStringLiteral("%1 could not be read").arg(missing).toUtf8()),
+             run.err.constData());
+    QVERIFY(run.err.contains(QStringLiteral("%1 is incomplete").arg(cut).toUtf8()));
+    QVERIFY(pageCount(QDir(folder).filePath(QStringLiteral("sample-report.pdf"))) > 1);
+    QVERIFY(pdfText(QDir(folder).filePath(QStringLiteral("cut-off-report.pdf")))
+                .contains(QLatin1String("J. Lindqvist")));
+    QVERIFY(!QFileInfo::exists(QDir(folder).filePath(QStringLiteral("absent.pdf"))));
+    // No temporary file is left behind.
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestCliPdf)

@@ -2,12 +2,16 @@
 // that the export writes.
 #include "convertersupport.h"
 #include "reportconverterhandler.h"
+#include "reportgenerator.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -70,6 +74,11 @@ private slots:
     void failedWriteIsReported();
     void exportBeforeConversion();
     void overwritesExistingFile();
+    /// The command line reads the model without the page; its CSV must be the window's.
+    void modelOnlyReadWritesTheSameFile_data();
+    void modelOnlyReadWritesTheSameFile();
+    void numbersReadBackBitForBit_data();
+    void numbersReadBackBitForBit();
 
 private:
     QTemporaryDir m_dir;
@@ -406,6 +415,127 @@ void TestCsvExport::overwritesExistingFile()
     const QByteArray content = existingFile.readAll();
     QVERIFY(content.startsWith("\"\",\"Ch \"\"A\"\"\""));
     QCOMPARE(content, freshFile.readAll());
+}
+
+void TestCsvExport::modelOnlyReadWritesTheSameFile_data()
+{
+    QTest::addColumn<bool>("includeSettings");
+    QTest::newRow("values only") << false;
+    QTest::newRow("with settings") << true;
+}
+
+void TestCsvExport::modelOnlyReadWritesTheSameFile()
+{
+    QFETCH(bool, includeSettings);
+    // Several chunks of rows, settings changes and status records among them.
+    ReportGeneratorOptions options;
+    options.channels = 4;
+    options.rows = 5000;
+    options.screenshots = 0;
+    options.valueDigits = 7;
+    options.statusEvery = 100;
+    options.settingsEvery = 300;
+    const QString report = m_dir.filePath(QStringLiteral("generated.kvxml"));
+    {
+        QFile file(report);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(ReportGenerator(options).write(&file));
+    }
+    const QString fromPage = m_dir.filePath(QStringLiteral("from-page.csv"));
+    const QString fromModel = m_dir.filePath(QStringLiteral("from-model.csv"));
+    {
+        ReportConverter::Handler handler;
+        QVERIFY(convert(handler, report).succeeded());
+        QVERIFY(exportCsv(handler, fromPage, true, QStringLiteral(";"), QStringLiteral("."),
+                          includeSettings)
+                    .succeeded());
+    }
+    {
+        ReportConverter::Handler handler;
+        const ExportResult read
+            = ConverterSupport::spyRequest(handler, &ReportConverter::Handler::processingComplete,
+                                           [&] { handler.onProcessRequest(report, nullptr); });
+        QVERIFY(read.succeeded());
+        QVERIFY(exportCsv(handler, fromModel, true, QStringLiteral(";"), QStringLiteral("."),
+                          includeSettings)
+                    .succeeded());
+    }
+    const QStringList expected = readRows(fromPage);
+    QCOMPARE(expected.size(), 2 + options.rows);
+    QCOMPARE(readRows(fromModel), expected);
+}
+
+void TestCsvExport::numbersReadBackBitForBit_data()
+{
+    QTest::addColumn<bool>("shortest");
+    QTest::addColumn<QString>("decimalPoint");
+    QTest::newRow("17 digits") << false << QStringLiteral(".");
+    QTest::newRow("shortest") << true << QStringLiteral(".");
+    QTest::newRow("shortest with decimal comma") << true << QStringLiteral(",");
+}
+
+void TestCsvExport::numbersReadBackBitForBit()
+{
+    QFETCH(bool, shortest);
+    QFETCH(QString, decimalPoint);
+    ReportGeneratorOptions generated;
+    generated.channels = 3;
+    generated.rows = 400;
+    generated.screenshots = 0;
+    generated.valueDigits = 9;
+    const QString report = m_dir.filePath(QStringLiteral("numbers.kvxml"));
+    {
+        QFile file(report);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(ReportGenerator(generated).write(&file));
+    }
+    ReportConverter::Handler handler;
+    QVERIFY(convert(handler, report).succeeded());
+    CsvExportOptions options;
+    options.separator = QStringLiteral(";");
+    options.decimalPoint = decimalPoint;
+    options.shortestNumbers = shortest;
+    options.quantities
+        = QStringList {QStringLiteral("apparentCharge"), QStringLiteral("rmsVoltage")};
+    const QString target = m_dir.filePath(QStringLiteral("numbers.csv"));
+    QVERIFY(
+        ConverterSupport::spyRequest(handler, &ReportConverter::Handler::csvExportComplete, [&] {
+            handler.onSaveToCsvWithOptions(target, options);
+        }).succeeded());
+
+    const QStringList rows = readRows(target);
+    const auto &model = handler.measuredValues().rows();
+    QCOMPARE(rows.size(), 2 + int(model.size()));
+    const int q = handler.columnIndex().value(QStringLiteral("apparentCharge"));
+    const int v = handler.columnIndex().value(QStringLiteral("rmsVoltage"));
+    const auto readBack = [&](const QString &text) {
+        QString c = text;
+        c.replace(decimalPoint, QStringLiteral("."));
+        return std::strtod(c.toLatin1().constData(), nullptr);
+    };
+    int longest = 0;
+    int row = 2;
+    for (const auto &[time, channels] : model) {
+        const QStringList cells = rows.at(row++).split(QLatin1Char(';'));
+        QCOMPARE(cells.size(), 1 + 2 * 3);
+        const double readTime = readBack(cells.at(0));
+        QVERIFY2(std::memcmp(&readTime, &time, sizeof time) == 0, qPrintable(cells.at(0)));
+        for (std::size_t c = 0; c < channels.size(); ++c) {
+            for (const int column : {q, v}) {
+                const double stored = channels[c].values[std::size_t(column)];
+                const QString text = cells.at(int(1 + 2 * c) + (column == q ? 0 : 1));
+                const double back = readBack(text);
+                QVERIFY2(std::memcmp(&back, &stored, sizeof back) == 0, qPrintable(text));
+                longest = std::max(longest, int(text.size()));
+            }
+        }
+    }
+    // The values have 9 significant digits: the shortest form needs no more than those, the
+    // default form spells out 17 where a value is not exact.
+    if (shortest)
+        QVERIFY2(longest <= 16, qPrintable(QString::number(longest)));
+    else
+        QVERIFY2(longest >= 20, qPrintable(QString::number(longest)));
 }
 
 QTEST_GUILESS_MAIN(TestCsvExport)

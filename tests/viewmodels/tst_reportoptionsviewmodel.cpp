@@ -6,6 +6,7 @@
 #include "translationmanager.h"
 #include "variantmapjsonserializer.h"
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -25,6 +26,9 @@ private slots:
     void initTestCase();
 
     void defaults();
+    /// A comma as both separator and decimal point made the CSV file unreadable.
+    void csvCharactersStayAValidPair_data();
+    void csvCharactersStayAValidPair();
     void setterSignals_data();
     void setterSignals();
     void sectionOrder_data();
@@ -333,7 +337,7 @@ void TestReportOptionsViewModel::storeHoldsPersistedNamesAndLogo()
     ReportOptionsViewModel vm;
     const QVariantMap map = vm.store();
     QStringList expectedKeys = ReportOptionsViewModel::persistedPropertyNames();
-    QCOMPARE(expectedKeys.size(), 26);
+    QCOMPARE(expectedKeys.size(), 27);
     expectedKeys << "companyLogoUrl"
                  << "companyLogoPosition";
     std::sort(expectedKeys.begin(), expectedKeys.end());
@@ -430,6 +434,59 @@ void TestReportOptionsViewModel::applyRepairsSectionOrders()
     vm.setAssessmentsOrder(2); // start from a non-default order: (0, 1, 3, 4, 2)
     vm.apply(map);
     QCOMPARE(positions(vm), expected);
+}
+
+void TestReportOptionsViewModel::csvCharactersStayAValidPair_data()
+{
+    QTest::addColumn<QString>("startSeparator");
+    QTest::addColumn<QString>("startPoint");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("decimalPoint");
+    QTest::addColumn<QString>("expectedSeparator");
+    QTest::addColumn<QString>("expectedPoint");
+    const QString none;
+    QTest::newRow("comma separator moves a comma decimal point")
+        << QStringLiteral(";") << QStringLiteral(",") << QStringLiteral(",") << none
+        << QStringLiteral(",") << QStringLiteral(".");
+    QTest::newRow("comma decimal point moves a comma separator")
+        << QStringLiteral(",") << QStringLiteral(".") << none << QStringLiteral(",")
+        << QStringLiteral(";") << QStringLiteral(",");
+    QTest::newRow("empty separator is ignored")
+        << QStringLiteral(",") << QStringLiteral(".") << QStringLiteral("") << none
+        << QStringLiteral(",") << QStringLiteral(".");
+    QTest::newRow("quote as separator is ignored")
+        << QStringLiteral(",") << QStringLiteral(".") << QStringLiteral("\"") << none
+        << QStringLiteral(",") << QStringLiteral(".");
+    QTest::newRow("digit as decimal point is ignored")
+        << QStringLiteral(";") << QStringLiteral(",") << none << QStringLiteral("7")
+        << QStringLiteral(";") << QStringLiteral(",");
+}
+
+void TestReportOptionsViewModel::csvCharactersStayAValidPair()
+{
+    QFETCH(QString, startSeparator);
+    QFETCH(QString, startPoint);
+    QFETCH(QString, separator);
+    QFETCH(QString, decimalPoint);
+    QFETCH(QString, expectedSeparator);
+    QFETCH(QString, expectedPoint);
+    ReportOptionsViewModel vm;
+    vm.setCsvSeparatorChar(startSeparator);
+    vm.setCsvDecimalPointChar(startPoint);
+    QCOMPARE(vm.csvSeparatorChar(), startSeparator);
+    QCOMPARE(vm.csvDecimalPointChar(), startPoint);
+    if (!separator.isNull()) {
+        if (separator.isEmpty() || separator == QLatin1String("\""))
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("ignoring CSV separator"));
+        vm.setCsvSeparatorChar(separator);
+    }
+    if (!decimalPoint.isNull()) {
+        if (decimalPoint.at(0).isDigit())
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("ignoring CSV decimal point"));
+        vm.setCsvDecimalPointChar(decimalPoint);
+    }
+    QCOMPARE(vm.csvSeparatorChar(), expectedSeparator);
+    QCOMPARE(vm.csvDecimalPointChar(), expectedPoint);
 }
 
 QTEST_MAIN(TestReportOptionsViewModel)

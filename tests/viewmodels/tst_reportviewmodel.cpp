@@ -57,6 +57,8 @@ class TestReportViewModel : public QObject
     Q_OBJECT
 
 private slots:
+    /// A report named like its CSV export ("x.csv") used to be overwritten by the export.
+    void exportOverTheReportIsRefused();
     void initTestCase();
     void init();
     void exportFolderDefault_data();
@@ -481,6 +483,32 @@ void TestReportViewModel::exportsReportTheirResults()
     QVERIFY(QTest::qWaitFor([&vm] { return !vm.imagesBeingSaved(); }, 30000));
 }
 
+void TestReportViewModel::exportOverTheReportIsRefused()
+{
+    QTemporaryDir dir;
+    const QString report = dir.filePath(QStringLiteral("data.csv"));
+    QVERIFY(QFile::copy(fixture("minimal-report.kvxml").toLocalFile(), report));
+    QFile original(report);
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    const QByteArray before = original.readAll();
+    original.close();
+
+    ReportViewModel vm;
+    vm.setReportFile(QUrl::fromLocalFile(report));
+    vm.setCsvFolder(QUrl::fromLocalFile(dir.path()));
+    QCOMPARE(vm.csvFileName(), report);
+    QVERIFY(vm.isReportFile(vm.csvFileName()));
+    QVERIFY(!vm.isReportFile(dir.filePath(QStringLiteral("other.csv"))));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not writing the CSV file over"));
+    QSignalSpy result(&vm, &ReportViewModel::csvResultChanged);
+    vm.exportAsCsv();
+    QCOMPARE(result.count(), 1);
+    QVERIFY(!vm.csvGenerationSuccessful());
+    QVERIFY(!vm.csvBeingGenerated());
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    QCOMPARE(original.readAll(), before);
+}
+
 void TestReportViewModel::settingsWithOnlyOneFolder()
 {
     {
@@ -587,7 +615,7 @@ void TestReportViewModel::corruptSettingsFileKeepsDefaults()
     QVERIFY(written.isObject());
     QCOMPARE(written.object().keys().size(), defaults.size());
     QCOMPARE(written.object().value("pdfFolder").toString(), storedExportDefault());
-    QCOMPARE(defaults.size(), 4 + 26 + 2);
+    QCOMPARE(defaults.size(), 4 + 27 + 2);
 }
 
 QTEST_MAIN(TestReportViewModel)

@@ -286,6 +286,23 @@ TRANSLATIONS = {
     # PDF export from the print page
     'The report has %1 rows, too many to print here; export the measured values as CSV.': 'Der Bericht hat %1 Zeilen, zu viele, um ihn hier zu drucken; exportieren Sie die Messwerte als CSV.',
     'Cancel': 'Abbrechen',
+    # CSV export: number form and scope.
+    'Shortest exact numbers (instead of 17 digits)': 'Kürzeste exakte Zahlen (statt 17 Stellen)',
+    'Channels (none checked: all)': 'Kanäle (keiner gewählt: alle)',
+    'Values (names, comma-separated; empty: all)': 'Werte (Namen, durch Komma getrennt; leer: alle)',
+    'Time range [s] (empty: open)': 'Zeitbereich [s] (leer: offen)',
+    # Summary across reports (command line).
+    'File': 'Datei',
+    'Test Voltage [V]': 'Prüfspannung [V]',
+    'Duration [s]': 'Dauer [s]',
+    'Channel %1: PD quantity': 'Kanal %1: TE-Größe',
+    'Channel %1: maximum of the PD quantity': 'Kanal %1: Maximum der TE-Größe',
+    'Channel %1: mean of the PD quantity': 'Kanal %1: Mittelwert der TE-Größe',
+    'Channel %1: maximum RMS voltage [V]': 'Kanal %1: maximale Effektivspannung [V]',
+    'Channel %1: pass/fail %2': 'Kanal %1: Bestanden/Nicht bestanden %2',
+    'Channel %1: inception voltage %2 [V]': 'Kanal %1: Einsetzspannung %2 [V]',
+    'Channel %1: extinction voltage %2 [V]': 'Kanal %1: Aussetzspannung %2 [V]',
+    'Problem': 'Problem',
 }
 
 # The reader's capped problem list.

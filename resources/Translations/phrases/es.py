@@ -286,6 +286,23 @@ TRANSLATIONS = {
     # PDF export from the print page
     'The report has %1 rows, too many to print here; export the measured values as CSV.': 'El informe tiene %1 filas, demasiadas para imprimirlo aquí; exporte los valores medidos como CSV.',
     'Cancel': 'Cancelar',
+    # CSV export: number form and scope.
+    'Shortest exact numbers (instead of 17 digits)': 'Números exactos más cortos (en lugar de 17 dígitos)',
+    'Channels (none checked: all)': 'Canales (ninguno marcado: todos)',
+    'Values (names, comma-separated; empty: all)': 'Valores (nombres separados por comas; vacío: todos)',
+    'Time range [s] (empty: open)': 'Intervalo de tiempo [s] (vacío: abierto)',
+    # Summary across reports (command line).
+    'File': 'Archivo',
+    'Test Voltage [V]': 'Tensión de ensayo [V]',
+    'Duration [s]': 'Duración [s]',
+    'Channel %1: PD quantity': 'Canal %1: magnitud de DP',
+    'Channel %1: maximum of the PD quantity': 'Canal %1: máximo de la magnitud de DP',
+    'Channel %1: mean of the PD quantity': 'Canal %1: media de la magnitud de DP',
+    'Channel %1: maximum RMS voltage [V]': 'Canal %1: tensión eficaz máxima [V]',
+    'Channel %1: pass/fail %2': 'Canal %1: apto/no apto %2',
+    'Channel %1: inception voltage %2 [V]': 'Canal %1: tensión de aparición %2 [V]',
+    'Channel %1: extinction voltage %2 [V]': 'Canal %1: tensión de extinción %2 [V]',
+    'Problem': 'Problema',
 }
 
 # The reader's capped problem list.

@@ -289,6 +289,23 @@ TRANSLATIONS = {
     # PDF export from the print page
     'The report has %1 rows, too many to print here; export the measured values as CSV.': 'Le rapport compte %1 lignes, trop pour l’imprimer ici ; exportez les valeurs mesurées au format CSV.',
     'Cancel': 'Annuler',
+    # CSV export: number form and scope.
+    'Shortest exact numbers (instead of 17 digits)': 'Nombres exacts les plus courts (au lieu de 17 chiffres)',
+    'Channels (none checked: all)': 'Voies (aucune cochée : toutes)',
+    'Values (names, comma-separated; empty: all)': 'Valeurs (noms séparés par des virgules ; vide : toutes)',
+    'Time range [s] (empty: open)': 'Plage de temps [s] (vide : ouverte)',
+    # Summary across reports (command line).
+    'File': 'Fichier',
+    'Test Voltage [V]': "Tension d'essai [V]",
+    'Duration [s]': 'Durée [s]',
+    'Channel %1: PD quantity': 'Voie %1 : grandeur DP',
+    'Channel %1: maximum of the PD quantity': 'Voie %1 : maximum de la grandeur DP',
+    'Channel %1: mean of the PD quantity': 'Voie %1 : moyenne de la grandeur DP',
+    'Channel %1: maximum RMS voltage [V]': 'Voie %1 : tension efficace maximale [V]',
+    'Channel %1: pass/fail %2': 'Voie %1 : réussite/échec %2',
+    'Channel %1: inception voltage %2 [V]': "Voie %1 : tension d'apparition %2 [V]",
+    'Channel %1: extinction voltage %2 [V]': "Voie %1 : tension d'extinction %2 [V]",
+    'Problem': 'Problème',
 }
 
 # The reader's capped problem list.

@@ -287,6 +287,23 @@ TRANSLATIONS = {
     # PDF export from the print page
     'The report has %1 rows, too many to print here; export the measured values as CSV.': 'このレポートは %1 行あり、ここで印刷するには多すぎます。測定値を CSV としてエクスポートしてください。',
     'Cancel': 'キャンセル',
+    # CSV export: number form and scope.
+    'Shortest exact numbers (instead of 17 digits)': '最短の正確な数値（17 桁の代わりに）',
+    'Channels (none checked: all)': 'チャンネル（未選択：すべて）',
+    'Values (names, comma-separated; empty: all)': '値（名前をカンマ区切り、空欄：すべて）',
+    'Time range [s] (empty: open)': '時間範囲 [s]（空欄：制限なし）',
+    # Summary across reports (command line).
+    'File': 'ファイル',
+    'Test Voltage [V]': '試験電圧 [V]',
+    'Duration [s]': '継続時間 [s]',
+    'Channel %1: PD quantity': 'チャンネル %1: PD 量',
+    'Channel %1: maximum of the PD quantity': 'チャンネル %1: PD 量の最大値',
+    'Channel %1: mean of the PD quantity': 'チャンネル %1: PD 量の平均値',
+    'Channel %1: maximum RMS voltage [V]': 'チャンネル %1: 最大実効電圧 [V]',
+    'Channel %1: pass/fail %2': 'チャンネル %1: 合否 %2',
+    'Channel %1: inception voltage %2 [V]': 'チャンネル %1: 開始電圧 %2 [V]',
+    'Channel %1: extinction voltage %2 [V]': 'チャンネル %1: 消滅電圧 %2 [V]',
+    'Problem': '問題',
 }
 
 # The reader's capped problem list.

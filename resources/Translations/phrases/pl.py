@@ -289,6 +289,23 @@ TRANSLATIONS = {
     # PDF export from the print page
     'The report has %1 rows, too many to print here; export the measured values as CSV.': 'Raport ma %1 wierszy, zbyt wiele, aby go tutaj wydrukować; wyeksportuj wartości pomiarowe do pliku CSV.',
     'Cancel': 'Anuluj',
+    # CSV export: number form and scope.
+    'Shortest exact numbers (instead of 17 digits)': 'Najkrótsze dokładne liczby (zamiast 17 cyfr)',
+    'Channels (none checked: all)': 'Kanały (żaden nie zaznaczony: wszystkie)',
+    'Values (names, comma-separated; empty: all)': 'Wartości (nazwy oddzielone przecinkami; puste: wszystkie)',
+    'Time range [s] (empty: open)': 'Zakres czasu [s] (puste: otwarty)',
+    # Summary across reports (command line).
+    'File': 'Plik',
+    'Test Voltage [V]': 'Napięcie probiercze [V]',
+    'Duration [s]': 'Czas trwania [s]',
+    'Channel %1: PD quantity': 'Kanał %1: wielkość WNZ',
+    'Channel %1: maximum of the PD quantity': 'Kanał %1: maksimum wielkości WNZ',
+    'Channel %1: mean of the PD quantity': 'Kanał %1: średnia wielkości WNZ',
+    'Channel %1: maximum RMS voltage [V]': 'Kanał %1: maksymalne napięcie skuteczne [V]',
+    'Channel %1: pass/fail %2': 'Kanał %1: wynik pozytywny/negatywny %2',
+    'Channel %1: inception voltage %2 [V]': 'Kanał %1: napięcie zapłonu %2 [V]',
+    'Channel %1: extinction voltage %2 [V]': 'Kanał %1: napięcie zaniku %2 [V]',
+    'Problem': 'Problem',
 }
 
 # The reader's capped problem list.

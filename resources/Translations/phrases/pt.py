@@ -286,6 +286,23 @@ TRANSLATIONS = {
     # PDF export from the print page
     'The report has %1 rows, too many to print here; export the measured values as CSV.': 'O relatório tem %1 linhas, demasiadas para imprimir aqui; exporte os valores medidos como CSV.',
     'Cancel': 'Cancelar',
+    # CSV export: number form and scope.
+    'Shortest exact numbers (instead of 17 digits)': 'Números exatos mais curtos (em vez de 17 dígitos)',
+    'Channels (none checked: all)': 'Canais (nenhum marcado: todos)',
+    'Values (names, comma-separated; empty: all)': 'Valores (nomes separados por vírgulas; vazio: todos)',
+    'Time range [s] (empty: open)': 'Intervalo de tempo [s] (vazio: aberto)',
+    # Summary across reports (command line).
+    'File': 'Arquivo',
+    'Test Voltage [V]': 'Tensão de ensaio [V]',
+    'Duration [s]': 'Duração [s]',
+    'Channel %1: PD quantity': 'Canal %1: grandeza de DP',
+    'Channel %1: maximum of the PD quantity': 'Canal %1: máximo da grandeza de DP',
+    'Channel %1: mean of the PD quantity': 'Canal %1: média da grandeza de DP',
+    'Channel %1: maximum RMS voltage [V]': 'Canal %1: tensão eficaz máxima [V]',
+    'Channel %1: pass/fail %2': 'Canal %1: aprovado/reprovado %2',
+    'Channel %1: inception voltage %2 [V]': 'Canal %1: tensão de início %2 [V]',
+    'Channel %1: extinction voltage %2 [V]': 'Canal %1: tensão de extinção %2 [V]',
+    'Problem': 'Problema',
 }
 
 # The reader's capped problem list.

@@ -287,6 +287,23 @@ TRANSLATIONS = {
     # PDF export from the print page
     'The report has %1 rows, too many to print here; export the measured values as CSV.': 'В отчёте %1 строк — слишком много, чтобы напечатать его здесь; экспортируйте измеренные значения в CSV.',
     'Cancel': 'Отмена',
+    # CSV export: number form and scope.
+    'Shortest exact numbers (instead of 17 digits)': 'Кратчайшие точные числа (вместо 17 цифр)',
+    'Channels (none checked: all)': 'Каналы (ни один не отмечен: все)',
+    'Values (names, comma-separated; empty: all)': 'Величины (имена через запятую; пусто: все)',
+    'Time range [s] (empty: open)': 'Интервал времени [с] (пусто: без ограничения)',
+    # Summary across reports (command line).
+    'File': 'Файл',
+    'Test Voltage [V]': 'Испытательное напряжение [В]',
+    'Duration [s]': 'Длительность [с]',
+    'Channel %1: PD quantity': 'Канал %1: величина ЧР',
+    'Channel %1: maximum of the PD quantity': 'Канал %1: максимум величины ЧР',
+    'Channel %1: mean of the PD quantity': 'Канал %1: среднее величины ЧР',
+    'Channel %1: maximum RMS voltage [V]': 'Канал %1: максимальное действующее напряжение [В]',
+    'Channel %1: pass/fail %2': 'Канал %1: годен/не годен %2',
+    'Channel %1: inception voltage %2 [V]': 'Канал %1: напряжение возникновения %2 [В]',
+    'Channel %1: extinction voltage %2 [V]': 'Канал %1: напряжение погасания %2 [В]',
+    'Problem': 'Проблема',
 }
 
 # The reader's capped problem list.

@@ -286,6 +286,23 @@ TRANSLATIONS = {
     # PDF export from the print page
     'The report has %1 rows, too many to print here; export the measured values as CSV.': 'Raporda %1 satır var, burada yazdırmak için çok fazla; ölçülen değerleri CSV olarak dışa aktarın.',
     'Cancel': 'İptal',
+    # CSV export: number form and scope.
+    'Shortest exact numbers (instead of 17 digits)': 'En kısa tam sayılar (17 basamak yerine)',
+    'Channels (none checked: all)': 'Kanallar (hiçbiri işaretli değil: tümü)',
+    'Values (names, comma-separated; empty: all)': 'Değerler (virgülle ayrılmış adlar; boş: tümü)',
+    'Time range [s] (empty: open)': 'Zaman aralığı [s] (boş: açık)',
+    # Summary across reports (command line).
+    'File': 'Dosya',
+    'Test Voltage [V]': 'Test gerilimi [V]',
+    'Duration [s]': 'Süre [s]',
+    'Channel %1: PD quantity': 'Kanal %1: KB büyüklüğü',
+    'Channel %1: maximum of the PD quantity': 'Kanal %1: KB büyüklüğünün en yüksek değeri',
+    'Channel %1: mean of the PD quantity': 'Kanal %1: KB büyüklüğünün ortalaması',
+    'Channel %1: maximum RMS voltage [V]': 'Kanal %1: en yüksek etkin gerilim [V]',
+    'Channel %1: pass/fail %2': 'Kanal %1: geçti/kaldı %2',
+    'Channel %1: inception voltage %2 [V]': 'Kanal %1: başlama gerilimi %2 [V]',
+    'Channel %1: extinction voltage %2 [V]': 'Kanal %1: sönme gerilimi %2 [V]',
+    'Problem': 'Sorun',
 }
 
 # The reader's capped problem list.

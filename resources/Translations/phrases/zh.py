@@ -287,6 +287,23 @@ TRANSLATIONS = {
     # PDF export from the print page
     'The report has %1 rows, too many to print here; export the measured values as CSV.': '该报告有 %1 行，太多，无法在此打印；请将测量值导出为 CSV。',
     'Cancel': '取消',
+    # CSV export: number form and scope.
+    'Shortest exact numbers (instead of 17 digits)': '最短精确数字（而非 17 位）',
+    'Channels (none checked: all)': '通道（未勾选：全部）',
+    'Values (names, comma-separated; empty: all)': '数值（名称，以逗号分隔；留空：全部）',
+    'Time range [s] (empty: open)': '时间范围 [s]（留空：不限）',
+    # Summary across reports (command line).
+    'File': '文件',
+    'Test Voltage [V]': '试验电压 [V]',
+    'Duration [s]': '持续时间 [s]',
+    'Channel %1: PD quantity': '通道 %1：局放量',
+    'Channel %1: maximum of the PD quantity': '通道 %1：局放量最大值',
+    'Channel %1: mean of the PD quantity': '通道 %1：局放量平均值',
+    'Channel %1: maximum RMS voltage [V]': '通道 %1：最大有效值电压 [V]',
+    'Channel %1: pass/fail %2': '通道 %1：合格/不合格 %2',
+    'Channel %1: inception voltage %2 [V]': '通道 %1：起始电压 %2 [V]',
+    'Channel %1: extinction voltage %2 [V]': '通道 %1：熄灭电压 %2 [V]',
+    'Problem': '问题',
 }
 
 # The reader's capped problem list.

@@ -1,5 +1,6 @@
-// Options of the CSV export: destination folder, quoting, separator, decimal point and whether
-// the settings are written too. Edits the view models directly.
+// Options of the CSV export: destination folder, quoting, separator, decimal point, whether
+// the settings are written too and the number form, which the view models keep; and the scope
+// of this one export (channels, values, time range), which is not stored.
 import QtQuick 2.9
 import QtQuick.Layouts 1.3
 import QtQuick.Dialogs 1.2
@@ -14,6 +15,28 @@ GridLayout {
     property var vm: null
 
     readonly property var optionsVM: vm ? vm.optionsVM : null
+
+    // The scope of the next export: channel ids and value names (all when empty), and the time
+    // range in seconds (NaN for an open end).
+    property var selectedChannels: []
+    readonly property var selectedQuantities: quantitiesEdit.text.split(",")
+        .map(function (name) { return name.trim(); })
+        .filter(function (name) { return name.length > 0; })
+    readonly property real fromSeconds: secondsOf(fromEdit.text)
+    readonly property real toSeconds: secondsOf(toEdit.text)
+
+    function secondsOf(text) {
+        var trimmed = String(text).trim().replace(",", ".");
+        var value = Number(trimmed);
+        return trimmed.length > 0 && isFinite(value) ? value : NaN;
+    }
+
+    function toggleChannel(deviceId, selected) {
+        var ids = selectedChannels.filter(function (id) { return id !== deviceId; });
+        if (selected)
+            ids.push(deviceId);
+        selectedChannels = ids;
+    }
 
     columns: 2
     rowSpacing: 0.5 * FontHelper.stdSize
@@ -174,5 +197,79 @@ GridLayout {
         target: csvIncludeSettingsCheckBox
         property: "checked"
         value: !!root.optionsVM && root.optionsVM.csvIncludeSettings
+    }
+
+    ARVENKOThemedCheckBox {
+        id: csvShortestNumbersCheckBox
+        objectName: "csvShortestNumbersCheckBox"
+        Layout.columnSpan: 2
+        theme: root.theme
+        textFormat: Text.PlainText
+        text: qsTr("Shortest exact numbers (instead of 17 digits)")
+              + TranslationManager.enableRetranslation
+        onClicked: {
+            if (root.optionsVM)
+                root.optionsVM.csvShortestNumbers = checked;
+        }
+    }
+    Binding {
+        target: csvShortestNumbersCheckBox
+        property: "checked"
+        value: !!root.optionsVM && root.optionsVM.csvShortestNumbers
+    }
+
+    FormLabel {
+        text: qsTr("Channels (none checked: all)") + TranslationManager.enableRetranslation
+    }
+    Flow {
+        id: channelList
+        objectName: "csvChannelList"
+        Layout.fillWidth: true
+        spacing: 0.5 * FontHelper.stdSize
+        Repeater {
+            model: root.optionsVM ? root.optionsVM.devices : []
+            ARVENKOThemedCheckBox {
+                objectName: "csvChannel" + modelData.deviceId
+                theme: root.theme
+                textFormat: Text.PlainText
+                text: modelData.name
+                checked: root.selectedChannels.indexOf(modelData.deviceId) >= 0
+                onClicked: root.toggleChannel(modelData.deviceId, checked)
+            }
+        }
+    }
+
+    FormLabel {
+        text: qsTr("Values (names, comma-separated; empty: all)")
+              + TranslationManager.enableRetranslation
+    }
+    ARVENKOThemedTextField {
+        id: quantitiesEdit
+        objectName: "csvQuantitiesEdit"
+        Layout.fillWidth: true
+        theme: root.theme
+    }
+
+    FormLabel {
+        text: qsTr("Time range [s] (empty: open)") + TranslationManager.enableRetranslation
+    }
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: 0.5 * FontHelper.stdSize
+        ARVENKOThemedTextField {
+            id: fromEdit
+            objectName: "csvFromEdit"
+            Layout.fillWidth: true
+            theme: root.theme
+        }
+        FormLabel {
+            text: "\u2013"
+        }
+        ARVENKOThemedTextField {
+            id: toEdit
+            objectName: "csvToEdit"
+            Layout.fillWidth: true
+            theme: root.theme
+        }
     }
 }

@@ -103,6 +103,14 @@ ARVENKOThemedWindow {
     // The PDF is printed from a print page of its own (the shown page holds only the shown rows),
     // loaded in an offscreen view of its own profile that goes after printing.
     function exportPdf() {
+        // Never print over the report the page comes from.
+        if (viewModel.isReportFile(viewModel.pdfFileName)) {
+            pdfOptionsWindow.close();
+            pdfMessage.failure = qsTr("The PDF file would replace the report itself; choose another folder.");
+            pdfMessage.file = viewModel.pdfFileName;
+            finishPdfExport(false);
+            return;
+        }
         pdfOptionsWindow.close();
         pdfMessage.failure = "";
         if (!viewModel.printFits()) {
@@ -161,7 +169,9 @@ ARVENKOThemedWindow {
     function exportCsv() {
         csvMessage.file = viewModel.csvFileName;
         csvMessage.failureShown = false;
-        viewModel.exportAsCsv();
+        viewModel.exportAsCsvWithScope(csvExportOptions.selectedChannels,
+                                       csvExportOptions.selectedQuantities,
+                                       csvExportOptions.fromSeconds, csvExportOptions.toSeconds);
         csvOptionsWindow.close();
     }
 
