@@ -146,8 +146,12 @@ void ReportConverter::Handler::onProcessRequest(QString xmlFileName, QIODevice *
 
     if (reader.hasError()) {
         appendErrorLine(pageSafeText(reader.errorString()));
-        if (m_state != NOT_STARTED)
+        if (m_state != NOT_STARTED) {
             composeBody();
+            // The reading stopped before the document's end: the page says the report is
+            // incomplete (its print marks every page so).
+            out << QLatin1String("<div class=\"readingIncomplete\" hidden=\"hidden\"></div>");
+        }
         writeErrorBlock(xmlFileName, QString(), true);
     }
 

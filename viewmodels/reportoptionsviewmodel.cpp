@@ -161,6 +161,7 @@ QStringList ReportOptionsViewModel::persistedPropertyNames()
         QStringLiteral("pdfPointSize"),
         QStringLiteral("pdfPageSizeIdx"),
         QStringLiteral("pdfPageOrientationIdx"),
+        QStringLiteral("pdfPageFooter"),
     };
 }
 
@@ -469,6 +470,15 @@ void ReportOptionsViewModel::setPdfPointSize(double pointSize)
     m_pdfPointSize = pointSize;
     emit pdfPointSizeChanged();
     emit optionsChanged();
+}
+
+void ReportOptionsViewModel::setPdfPageFooter(bool pageFooter)
+{
+    // The footer is added after printing: the page and its options document stay as they are.
+    if (pageFooter == m_pdfPageFooter)
+        return;
+    m_pdfPageFooter = pageFooter;
+    emit pdfPageFooterChanged();
 }
 
 void ReportOptionsViewModel::setPerChannelSettings(QVariantMap settings)

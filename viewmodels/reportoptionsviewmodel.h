@@ -101,6 +101,8 @@ private:
                    NOTIFY pdfPageOrientationChanged)
     Q_PROPERTY(
         double pdfPointSize READ pdfPointSize WRITE setPdfPointSize NOTIFY pdfPointSizeChanged)
+    Q_PROPERTY(
+        bool pdfPageFooter READ pdfPageFooter WRITE setPdfPageFooter NOTIFY pdfPageFooterChanged)
     Q_PROPERTY(QVariantMap perChannelSettings READ perChannelSettings WRITE setPerChannelSettings
                    NOTIFY perChannelSettingsChanged)
     Q_PROPERTY(QString options READ options NOTIFY optionsChanged)
@@ -112,7 +114,7 @@ public:
     explicit ReportOptionsViewModel(QObject *parent = nullptr);
     ~ReportOptionsViewModel() override;
 
-    /// The 26 property names persisted through the property system.
+    /// The 27 property names persisted through the property system.
     static QStringList persistedPropertyNames();
     static QUrl defaultCompanyLogoUrl();
 
@@ -155,6 +157,8 @@ public:
     QPageLayout::Orientation pdfPageOrientation() const;
     int pdfPageOrientationIdx() const { return m_pdfPageOrientationIdx; }
     double pdfPointSize() const { return m_pdfPointSize; }
+    /// Page numbers and the report's identity at the foot of each PDF page.
+    bool pdfPageFooter() const { return m_pdfPageFooter; }
     QVariantMap perChannelSettings() const { return m_perChannelSettings; }
     QString options() const;
     bool exposeGeneratedHtml() const { return m_exposeGeneratedHtml; }
@@ -200,6 +204,7 @@ signals:
     void pdfPageOrientationChanged();
     void pdfPageOrientationsChanged();
     void pdfPointSizeChanged();
+    void pdfPageFooterChanged();
     void perChannelSettingsChanged();
     void devicesChanged();
     void optionsChanged();
@@ -235,6 +240,7 @@ public slots:
     void setPdfPageSizeIdx(int pageSizeIdx);
     void setPdfPageOrientationIdx(int pageOrientationIdx);
     void setPdfPointSize(double pointSize);
+    void setPdfPageFooter(bool pageFooter);
     void setPerChannelSettings(QVariantMap settings);
     void setExposeGeneratedHtml(bool expose);
 
@@ -281,6 +287,7 @@ private:
     int m_pdfPageSizeIdx = 0;
     int m_pdfPageOrientationIdx = 0;
     double m_pdfPointSize = 10.0;
+    bool m_pdfPageFooter = true;
     QVariantMap m_perChannelSettings;
     bool m_exposeGeneratedHtml = false;
     QVariantList m_devices;

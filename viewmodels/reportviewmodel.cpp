@@ -1,5 +1,7 @@
 // What the report window does through one object.
 #include "reportviewmodel.h"
+#include "pdfexportfinisher.h"
+#include "pdffinisher.h"
 #include "reportoptionsviewmodel.h"
 #include "viewmodellogging.h"
 
@@ -42,7 +44,9 @@ ReportViewModel::ReportViewModel(QObject *parent)
     , m_schemeHandler(new ReportSchemeHandler(this))
     , m_settingsPath(settingsFilePath())
     , m_optionsVM(new ReportOptionsViewModel(this))
+    , m_pdfFinisher(new PdfExportFinisher(this))
 {
+    connect(m_pdfFinisher, &PdfExportFinisher::finished, this, &ReportViewModel::pdfExportFinished);
     connect(&m_converter, &ReportConverter::processingComplete, this,
             &ReportViewModel::onProcessingComplete, Qt::QueuedConnection);
     connect(&m_converter, &ReportConverter::devicesChanged, this,
@@ -452,4 +456,19 @@ void ReportViewModel::resetState()
     emit csvFolderChanged();
     emit imgFolderChanged();
     emit zoomFactorChanged();
+}
+
+QString ReportViewModel::pdfPageDataScript() const
+{
+    return PdfFinishOptions::pageDataScript();
+}
+
+QString ReportViewModel::pdfPrintFileName()
+{
+    return m_pdfFinisher->printFileName();
+}
+
+void ReportViewModel::finishPdf(const QVariant &pageData)
+{
+    m_pdfFinisher->finish(pageData, m_optionsVM->pdfPageFooter(), pdfFileName());
 }

@@ -14,6 +14,7 @@
 #include <QUrl>
 #include <QtWebEngine/qquickwebengineprofile.h>
 
+class PdfExportFinisher;
 class ReportOptionsViewModel;
 class ReportSchemeHandler;
 
@@ -104,6 +105,8 @@ signals:
     void zoomFactorChanged();
     void timeDiagramUpdated(QString svg, int deviceId);
     void qvDiagramUpdated(QString svg, int deviceId);
+    /// The PDF export has written pdfFileName (or failed, with a message naming the cause).
+    void pdfExportFinished(bool success, const QString &error);
 
 public slots:
     bool loadReportFile();
@@ -119,6 +122,13 @@ public slots:
     void setWebViewProfile(QQuickWebEngineProfile *webViewProfile);
     void saveImages();
     void setZoomFactor(double zoomFactor);
+    /// The script whose result the PDF export needs from the page (run it before printing).
+    QString pdfPageDataScript() const;
+    /// The file the web engine prints the PDF into; finishPdf turns it into pdfFileName.
+    QString pdfPrintFileName();
+    /// Adds page footers, outline and document information to the printed file and writes
+    /// pdfFileName; emits pdfExportFinished.
+    void finishPdf(const QVariant &pageData);
 
 private:
     static QUrl desktopFolder();
@@ -149,6 +159,7 @@ private:
     ReportSchemeHandler *m_schemeHandler = nullptr;
     QString m_settingsPath;
     ReportOptionsViewModel *m_optionsVM = nullptr;
+    PdfExportFinisher *m_pdfFinisher = nullptr;
     double m_zoomFactor = 1.0;
     QMetaObject::Connection m_deviceCompletion;
     mutable QRecursiveMutex m_mutex;

@@ -10,6 +10,7 @@
 #include "clilogging.h"
 #include "convertersession.h"
 #include "pageprinter.h"
+#include "pdffinisher.h"
 
 #include "reportoptionsviewmodel.h"
 #include "threadpipedevice.h"
@@ -21,6 +22,7 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QLocale>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <QUrl>
 
@@ -41,6 +43,7 @@ const QString pageSizeName = QStringLiteral("page-size");
 const QString orientationName = QStringLiteral("orientation");
 const QString fontSizeName = QStringLiteral("font-size");
 const QString optionsName = QStringLiteral("options");
+const QString noPageFooterName = QStringLiteral("no-page-footer");
 const QString printFontSizeKey = QStringLiteral("printFontSize");
 
 const QStringList &orientationNames()
@@ -321,8 +324,24 @@ int runPdf(const QCommandLineParser &parser, const QString &reportFile)
         return exitFailed;
     }
     waitUntilPageSettled(printer);
-    if (!printer.printToPdf(job.outputFile, job.pageSize, job.orientation)) {
+    PdfFinishOptions finish
+        = PdfFinishOptions::fromPageData(printer.runScript(PdfFinishOptions::pageDataScript()));
+    finish.pageFooter = !parser.isSet(noPageFooterName);
+    // The engine prints into a private folder; the finished file replaces the target at once.
+    const QTemporaryDir printFolder;
+    const QString printed = printFolder.filePath(QStringLiteral("printed.pdf"));
+    if (!printFolder.isValid() || !printer.printToPdf(printed, job.pageSize, job.orientation)) {
         reportProblem(QStringLiteral("the PDF file %1 could not be written").arg(job.outputFile));
+        return exitFailed;
+    }
+    QString finishProblem;
+    if (!finishReportPdf(printed, finish, job.outputFile, &finishProblem)) {
+        reportProblem(finishProblem);
+        return exitFailed;
+    }
+    if (finish.incomplete) {
+        reportProblem(QStringLiteral("%1 is incomplete; the PDF file %2 is marked so")
+                          .arg(reportFile, job.outputFile));
         return exitFailed;
     }
     return exitOk;
@@ -334,8 +353,9 @@ Command pdfCommand()
 {
     Command pdf;
     pdf.name = QStringLiteral("pdf");
-    pdf.synopsis = QStringLiteral("REPORT -o FILE [--page-size NAME] [--orientation "
-                                  "portrait|landscape] [--font-size PT] [--options FILE.json]");
+    pdf.synopsis = QStringLiteral(
+        "REPORT -o FILE [--page-size NAME] [--orientation "
+        "portrait|landscape] [--font-size PT] [--options FILE.json] [--no-page-footer]");
     pdf.description = QStringLiteral("Print the report page of REPORT to a PDF file, as the "
                                      "report viewer does.");
     pdf.application = Command::Application::Gui;
@@ -359,6 +379,9 @@ Command pdfCommand()
                                           "page's options document) merged over the "
                                           "defaults."),
                            QStringLiteral("FILE.json")),
+        QCommandLineOption(noPageFooterName,
+                           QStringLiteral("Leave out the page numbers and the report's identity "
+                                          "at the foot of each page.")),
     };
     pdf.validate = validatePdf;
     pdf.run = runPdf;

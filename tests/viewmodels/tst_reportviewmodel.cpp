@@ -448,7 +448,7 @@ void TestReportViewModel::corruptSettingsFileKeepsDefaults()
     QVERIFY(written.isObject());
     QCOMPARE(written.object().keys().size(), defaults.size());
     QCOMPARE(written.object().value("pdfFolder").toString(), desktop().toString());
-    QCOMPARE(defaults.size(), 4 + 26 + 2);
+    QCOMPARE(defaults.size(), 4 + 27 + 2);
 }
 
 QTEST_MAIN(TestReportViewModel)
