@@ -1,6 +1,7 @@
 #include "pdffinisher.h"
 #include "pdffinishlogging.h"
 #include "pdfstamp.h"
+#include "tounicoderepair.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <exception>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace {
@@ -241,6 +243,27 @@ void writeOutline(QPDF &pdf, std::vector<QPDFPageObjectHelper> &pages,
     root.replaceKey("/PageMode", QPDFObjectHandle::newName("/UseOutlines"));
 }
 
+/// Gives the fonts' character maps the ideographs the text holds instead of radicals.
+void repairCharacterMaps(QPDF &pdf)
+{
+    std::set<QPDFObjGen> done;
+    for (QPDFObjectHandle object : pdf.getAllObjects()) {
+        if (!object.isDictionary() || !object.getKey("/Type").isNameAndEquals("/Font"))
+            continue;
+        QPDFObjectHandle map = object.getKey("/ToUnicode");
+        if (!map.isStream() || !done.insert(map.getObjGen()).second)
+            continue;
+        const std::shared_ptr<Buffer> data = map.getStreamData(qpdf_dl_generalized);
+        const QByteArray cmap(reinterpret_cast<const char *>(data->getBuffer()),
+                              int(data->getSize()));
+        bool changed = false;
+        const QByteArray repaired = repairToUnicodeMap(cmap, &changed);
+        if (changed)
+            map.replaceStreamData(repaired.toStdString(), QPDFObjectHandle::newNull(),
+                                  QPDFObjectHandle::newNull());
+    }
+}
+
 void writeInformation(QPDF &pdf, const PdfFinishOptions &options)
 {
     QPDFObjectHandle trailer = pdf.getTrailer();
@@ -280,7 +303,8 @@ bool writeFile(QPDF &pdf, const QString &target, QString *error)
     // 0666 less the umask, an existing one keeps its mode.
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly)) {
-        *error = QStringLiteral("cannot write the PDF file %1: %2").arg(target, file.errorString());
+        *error = QStringLiteral("the PDF file %1 could not be written: %2")
+                     .arg(target, file.errorString());
         return false;
     }
     DevicePipeline pipeline(&file);
@@ -290,7 +314,8 @@ bool writeFile(QPDF &pdf, const QString &target, QString *error)
     writer.setCompressStreams(true);
     writer.write();
     if (pipeline.failed() || !file.commit()) {
-        *error = QStringLiteral("cannot write the PDF file %1: %2").arg(target, file.errorString());
+        *error = QStringLiteral("the PDF file %1 could not be written: %2")
+                     .arg(target, file.errorString());
         return false;
     }
     return true;
@@ -381,6 +406,7 @@ bool finishReportPdf(const QStringList &sourcePdfs, const PdfFinishOptions &opti
             const bool stamped = !(options.pageFooter || options.incomplete)
                 || stampPages(pdf, pages, options, &stamps, &problem);
             if (stamped) {
+                repairCharacterMaps(pdf);
                 writeOutline(pdf, pages, sections);
                 writeInformation(pdf, options);
                 if (writeFile(pdf, target, &problem))
@@ -391,7 +417,7 @@ bool finishReportPdf(const QStringList &sourcePdfs, const PdfFinishOptions &opti
         problem = QStringLiteral("the printed PDF could not be processed: %1")
                       .arg(QString::fromLocal8Bit(exception.what()));
     }
-    qCWarning(lcPdfFinish) << "finishing" << target << "failed:" << problem;
+    qCInfo(lcPdfFinish) << "finishing" << target << "failed:" << problem;
     if (error)
         *error = problem;
     return false;

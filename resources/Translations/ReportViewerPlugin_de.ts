@@ -257,6 +257,21 @@
         <source>Font size</source>
         <translation>Schriftgröße</translation>
     </message>
+    <message>
+        <source>Page numbers and report identity</source>
+        <translation>Seitenzahlen und Berichtskennung</translation>
+    </message>
+</context>
+<context>
+    <name>PdfFinisher</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>Incomplete report</source>
+        <translation>Unvollständiger Bericht</translation>
+    </message>
 </context>
 <context>
     <name>ReportConverter</name>

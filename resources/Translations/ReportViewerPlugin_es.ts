@@ -257,6 +257,21 @@
         <source>Font size</source>
         <translation>Tamaño de fuente</translation>
     </message>
+    <message>
+        <source>Page numbers and report identity</source>
+        <translation>Números de página e identificación del informe</translation>
+    </message>
+</context>
+<context>
+    <name>PdfFinisher</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>Incomplete report</source>
+        <translation>Informe incompleto</translation>
+    </message>
 </context>
 <context>
     <name>ReportConverter</name>

@@ -257,6 +257,21 @@
         <source>Font size</source>
         <translation>Taille de police</translation>
     </message>
+    <message>
+        <source>Page numbers and report identity</source>
+        <translation>Numéros de page et identification du rapport</translation>
+    </message>
+</context>
+<context>
+    <name>PdfFinisher</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Incomplete report</source>
+        <translation>Rapport incomplet</translation>
+    </message>
 </context>
 <context>
     <name>ReportConverter</name>

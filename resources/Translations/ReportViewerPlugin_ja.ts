@@ -257,6 +257,21 @@
         <source>Font size</source>
         <translation>フォント サイズ</translation>
     </message>
+    <message>
+        <source>Page numbers and report identity</source>
+        <translation>ページ番号とレポート識別情報</translation>
+    </message>
+</context>
+<context>
+    <name>PdfFinisher</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>%1 / %2 ページ</translation>
+    </message>
+    <message>
+        <source>Incomplete report</source>
+        <translation>不完全なレポート</translation>
+    </message>
 </context>
 <context>
     <name>ReportConverter</name>

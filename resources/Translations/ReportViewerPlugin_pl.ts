@@ -257,6 +257,21 @@
         <source>Font size</source>
         <translation>Rozmiar czcionki</translation>
     </message>
+    <message>
+        <source>Page numbers and report identity</source>
+        <translation>Numery stron i identyfikacja raportu</translation>
+    </message>
+</context>
+<context>
+    <name>PdfFinisher</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Strona %1 z %2</translation>
+    </message>
+    <message>
+        <source>Incomplete report</source>
+        <translation>Raport niekompletny</translation>
+    </message>
 </context>
 <context>
     <name>ReportConverter</name>

@@ -257,6 +257,21 @@
         <source>Font size</source>
         <translation>Yazı tipi boyutu</translation>
     </message>
+    <message>
+        <source>Page numbers and report identity</source>
+        <translation>Sayfa numaraları ve rapor kimliği</translation>
+    </message>
+</context>
+<context>
+    <name>PdfFinisher</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Sayfa %1 / %2</translation>
+    </message>
+    <message>
+        <source>Incomplete report</source>
+        <translation>Eksik rapor</translation>
+    </message>
 </context>
 <context>
     <name>ReportConverter</name>

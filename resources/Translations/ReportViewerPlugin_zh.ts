@@ -257,6 +257,21 @@
         <source>Font size</source>
         <translation>字号</translation>
     </message>
+    <message>
+        <source>Page numbers and report identity</source>
+        <translation>页码和报告标识</translation>
+    </message>
+</context>
+<context>
+    <name>PdfFinisher</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>第 %1 页，共 %2 页</translation>
+    </message>
+    <message>
+        <source>Incomplete report</source>
+        <translation>报告不完整</translation>
+    </message>
 </context>
 <context>
     <name>ReportConverter</name>

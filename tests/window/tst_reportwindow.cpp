@@ -12,6 +12,8 @@
 #include <QXmlStreamReader>
 #include <QtWebEngine/qtwebengineglobal.h>
 
+#include <sys/stat.h>
+
 using WindowTest::WindowHost;
 using WindowTest::WorkerBlock;
 
@@ -462,10 +464,13 @@ void TestReportWindow::pdfExport()
         return;
     }
 
+    QSignalSpy finished(vm, SIGNAL(pdfExportFinished(bool, QString)));
     QTRY_VERIFY(!dialog->isVisible());
     QTRY_VERIFY(isShown(host.object("pdfMessage")));
     QTRY_COMPARE_WITH_TIMEOUT(printed.count(), 1, 60000);
     QVERIFY(printed.at(0).at(1).toBool());
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 30000);
+    QVERIFY(finished.at(0).at(0).toBool());
     QTRY_COMPARE(textOf(host.object("pdfMessage")),
                  QStringLiteral("Report was successfully exported to PDF."));
     QTRY_VERIFY(isShown(host.object("pdfMessage")));
@@ -476,6 +481,13 @@ void TestReportWindow::pdfExport()
     const QString text = pdfText(pdfFile);
     QVERIFY2(text.contains(QLatin1String("Baltic Transformer Works")), qPrintable(text.left(400)));
     QVERIFY(text.contains(QLatin1String("PO-2025-3963")));
+    // The finished file: footers on its pages, and the user's normal file mode.
+    QVERIFY(text.contains(QLatin1String("Page 1 of ")));
+    const mode_t mask = umask(0);
+    umask(mask);
+    struct stat status;
+    QCOMPARE(stat(QFile::encodeName(pdfFile).constData(), &status), 0);
+    QCOMPARE(int(status.st_mode & 0777), int(0666 & ~mask));
 
     // The message goes when its timer has run out.
     QVERIFY(QMetaObject::invokeMethod(host.object("pdfMsgTimer"), "triggered"));
@@ -489,12 +501,16 @@ void TestReportWindow::pdfExportFailureIsReported()
     QVERIFY(host.loadReport(WindowTest::sampleReportPath()));
     host.viewModel()->setProperty(
         "pdfFolder", QUrl::fromLocalFile(m_exportDir.filePath(QStringLiteral("missing/folder"))));
-    QSignalSpy printed(host.webView(), SIGNAL(pdfPrintingFinished(QString, bool)));
+    // The page prints into a temporary file; writing the finished file into the missing
+    // folder fails.
+    QSignalSpy finished(host.viewModel(), SIGNAL(pdfExportFinished(bool, QString)));
     host.click(host.item("saveAsPDFButton"));
     QTRY_VERIFY(host.item("pdfOptionsWindow")->isVisible());
     host.click(host.item("saveButton"));
-    QTRY_COMPARE_WITH_TIMEOUT(printed.count(), 1, 60000);
-    QVERIFY(!printed.at(0).at(1).toBool());
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 60000);
+    QVERIFY(!finished.at(0).at(0).toBool());
+    QVERIFY2(finished.at(0).at(1).toString().contains(QLatin1String("missing/folder")),
+             qPrintable(finished.at(0).at(1).toString()));
     QTRY_COMPARE(textOf(host.object("pdfMessage")), QStringLiteral("PDF export failed!"));
     QTRY_VERIFY(isShown(host.object("pdfMessage")));
     QVERIFY(host.item("saveAsPDFButton")->isEnabled());
@@ -862,9 +878,12 @@ void TestReportWindow::generatedReportExportsPdf()
     QCOMPARE(host.item("orientationBox")->property("currentIndex").toInt(), 1);
     QCOMPARE(host.item("pageSizeBox")->property("currentIndex").toInt(), 1);
     // Enter in the dialog saves, as the button does.
+    QSignalSpy finished(host.viewModel(), SIGNAL(pdfExportFinished(bool, QString)));
     QTest::keyClick(host.window(), Qt::Key_Return);
     QTRY_COMPARE_WITH_TIMEOUT(printed.count(), 1, 60000);
     QVERIFY(printed.at(0).at(1).toBool());
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 30000);
+    QVERIFY(finished.at(0).at(0).toBool());
 
     const QString pdfFile = host.viewModel()->property("pdfFileName").toString();
     const QString text = pdfText(pdfFile);

@@ -283,6 +283,10 @@ TRANSLATIONS = {
     'Sorry it is taking so long, but please hang in there a little longer...': 'Entschuldigen Sie die lange Dauer, bitte warten Sie noch ein wenig...',
     'This report is taking a long time to be generated, please continue waiting...': 'Die Erstellung dieses Berichts dauert lange, bitte warten Sie weiter...',
     'The file<br><br><i>%1</i><br><br>could not be loaded.': 'Die Datei<br><br><i>%1</i><br><br>konnte nicht geladen werden.',
+    # The finished PDF: page footer and its option.
+    'Page %1 of %2': 'Seite %1 von %2',
+    'Incomplete report': 'Unvollständiger Bericht',
+    'Page numbers and report identity': 'Seitenzahlen und Berichtskennung',
 }
 
 CONTEXT_TRANSLATIONS = {}

@@ -283,6 +283,10 @@ TRANSLATIONS = {
     'Sorry it is taking so long, but please hang in there a little longer...': 'Disculpe la demora, espere un poco más...',
     'This report is taking a long time to be generated, please continue waiting...': 'La generación de este informe está tardando mucho, siga esperando...',
     'The file<br><br><i>%1</i><br><br>could not be loaded.': 'El archivo<br><br><i>%1</i><br><br>no se pudo cargar.',
+    # The finished PDF: page footer and its option.
+    'Page %1 of %2': 'Página %1 de %2',
+    'Incomplete report': 'Informe incompleto',
+    'Page numbers and report identity': 'Números de página e identificación del informe',
 }
 
 CONTEXT_TRANSLATIONS = {}

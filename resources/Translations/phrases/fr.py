@@ -286,6 +286,10 @@ TRANSLATIONS = {
     'Sorry it is taking so long, but please hang in there a little longer...': 'Désolé pour cette attente, encore un petit moment...',
     'This report is taking a long time to be generated, please continue waiting...': 'La génération de ce rapport prend beaucoup de temps, veuillez patienter encore...',
     'The file<br><br><i>%1</i><br><br>could not be loaded.': "Le fichier<br><br><i>%1</i><br><br>n'a pas pu être chargé.",
+    # The finished PDF: page footer and its option.
+    'Page %1 of %2': 'Page %1 sur %2',
+    'Incomplete report': 'Rapport incomplet',
+    'Page numbers and report identity': 'Numéros de page et identification du rapport',
 }
 
 CONTEXT_TRANSLATIONS = {}

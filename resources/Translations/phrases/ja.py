@@ -284,6 +284,10 @@ TRANSLATIONS = {
     'Sorry it is taking so long, but please hang in there a little longer...': 'お待たせして申し訳ありません。もう少しだけお待ちください...',
     'This report is taking a long time to be generated, please continue waiting...': 'このレポートの生成には時間がかかっています。引き続きお待ちください...',
     'The file<br><br><i>%1</i><br><br>could not be loaded.': 'ファイル<br><br><i>%1</i><br><br>を読み込めませんでした。',
+    # The finished PDF: page footer and its option.
+    'Page %1 of %2': '%1 / %2 ページ',
+    'Incomplete report': '不完全なレポート',
+    'Page numbers and report identity': 'ページ番号とレポート識別情報',
 }
 
 CONTEXT_TRANSLATIONS = {}

@@ -286,6 +286,10 @@ TRANSLATIONS = {
     'Sorry it is taking so long, but please hang in there a little longer...': 'Przepraszamy, że to tak długo trwa, prosimy poczekać jeszcze chwilę...',
     'This report is taking a long time to be generated, please continue waiting...': 'Generowanie tego raportu trwa długo, prosimy czekać dalej...',
     'The file<br><br><i>%1</i><br><br>could not be loaded.': 'Pliku<br><br><i>%1</i><br><br>nie można wczytać.',
+    # The finished PDF: page footer and its option.
+    'Page %1 of %2': 'Strona %1 z %2',
+    'Incomplete report': 'Raport niekompletny',
+    'Page numbers and report identity': 'Numery stron i identyfikacja raportu',
 }
 
 CONTEXT_TRANSLATIONS = {}

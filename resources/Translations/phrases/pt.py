@@ -283,6 +283,10 @@ TRANSLATIONS = {
     'Sorry it is taking so long, but please hang in there a little longer...': 'Desculpe a demora, aguarde só mais um pouco...',
     'This report is taking a long time to be generated, please continue waiting...': 'A geração deste relatório está demorando muito, continue aguardando...',
     'The file<br><br><i>%1</i><br><br>could not be loaded.': 'O arquivo<br><br><i>%1</i><br><br>não pôde ser carregado.',
+    # The finished PDF: page footer and its option.
+    'Page %1 of %2': 'Página %1 de %2',
+    'Incomplete report': 'Relatório incompleto',
+    'Page numbers and report identity': 'Números de página e identificação do relatório',
 }
 
 CONTEXT_TRANSLATIONS = {}

@@ -284,6 +284,10 @@ TRANSLATIONS = {
     'Sorry it is taking so long, but please hang in there a little longer...': 'Извините за долгое ожидание, подождите ещё немного...',
     'This report is taking a long time to be generated, please continue waiting...': 'Формирование этого отчёта занимает много времени, пожалуйста, подождите...',
     'The file<br><br><i>%1</i><br><br>could not be loaded.': 'Файл<br><br><i>%1</i><br><br>не удалось загрузить.',
+    # The finished PDF: page footer and its option.
+    'Page %1 of %2': 'Страница %1 из %2',
+    'Incomplete report': 'Неполный протокол',
+    'Page numbers and report identity': 'Номера страниц и данные протокола',
 }
 
 CONTEXT_TRANSLATIONS = {}

@@ -283,6 +283,10 @@ TRANSLATIONS = {
     'Sorry it is taking so long, but please hang in there a little longer...': 'Uzun sürdüğü için özür dileriz, lütfen biraz daha bekleyin...',
     'This report is taking a long time to be generated, please continue waiting...': 'Bu raporun oluşturulması uzun sürüyor, lütfen beklemeye devam edin...',
     'The file<br><br><i>%1</i><br><br>could not be loaded.': 'Dosya<br><br><i>%1</i><br><br>yüklenemedi.',
+    # The finished PDF: page footer and its option.
+    'Page %1 of %2': 'Sayfa %1 / %2',
+    'Incomplete report': 'Eksik rapor',
+    'Page numbers and report identity': 'Sayfa numaraları ve rapor kimliği',
 }
 
 CONTEXT_TRANSLATIONS = {}

@@ -284,6 +284,10 @@ TRANSLATIONS = {
     'Sorry it is taking so long, but please hang in there a little longer...': '抱歉耗时较长，请再稍等片刻...',
     'This report is taking a long time to be generated, please continue waiting...': '此报告生成需要较长时间，请继续等待...',
     'The file<br><br><i>%1</i><br><br>could not be loaded.': '文件<br><br><i>%1</i><br><br>无法加载。',
+    # The finished PDF: page footer and its option.
+    'Page %1 of %2': '第 %1 页，共 %2 页',
+    'Incomplete report': '报告不完整',
+    'Page numbers and report identity': '页码和报告标识',
 }
 
 CONTEXT_TRANSLATIONS = {}

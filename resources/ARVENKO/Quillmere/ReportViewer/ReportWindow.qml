@@ -72,12 +72,34 @@ ARVENKOThemedWindow {
         fileExistsWarning.open();
     }
 
+    // The page's data for the finished PDF (footer, outline, document information) are read
+    // before printing; the print goes to a temporary file that the view model finishes.
+    property var pdfPageData: null
+
     function exportPdf() {
         pdfMessage.success = true;
         pdfMessage.showing = true;
-        webView.printToPdf(viewModel.pdfFileName, viewModel.optionsVM.pdfPageSize,
-                           viewModel.optionsVM.pdfPageOrientation);
+        webView.runJavaScript(viewModel.pdfPageDataScript(), function (pageData) {
+            root.pdfPageData = pageData;
+            webView.printToPdf(viewModel.pdfPrintFileName(), viewModel.optionsVM.pdfPageSize,
+                               viewModel.optionsVM.pdfPageOrientation);
+        });
         pdfOptionsWindow.close();
+    }
+
+    function pdfExportEnded(success) {
+        saveAsPDFButton.enabled = Qt.binding(root.pdfExportPossible);
+        pdfMessage.success = success;
+        pdfMsgTimer.restart();
+        if (success && root.viewModel)
+            Qt.openUrlExternally(root.viewModel.pdfFileUrl);
+    }
+
+    Connections {
+        target: root.viewModel
+        function onPdfExportFinished(success) {
+            root.pdfExportEnded(success);
+        }
     }
 
     function exportCsv() {
@@ -668,11 +690,10 @@ ARVENKOThemedWindow {
                         }
                         onContextMenuRequested: request.accepted = true
                         onPdfPrintingFinished: {
-                            saveAsPDFButton.enabled = Qt.binding(root.pdfExportPossible);
-                            pdfMessage.success = success;
-                            pdfMsgTimer.restart();
                             if (success && root.viewModel)
-                                Qt.openUrlExternally(root.viewModel.pdfFileUrl);
+                                root.viewModel.finishPdf(root.pdfPageData);
+                            else
+                                root.pdfExportEnded(false);
                         }
                     }
 
