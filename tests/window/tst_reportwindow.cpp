@@ -78,6 +78,7 @@ private slots:
     void pdfExport_data();
     void pdfExport();
     void pdfExportFailureIsReported();
+    void pdfPageFooterOption();
     void csvExport_data();
     void csvExport();
     void imageExport_data();
@@ -514,6 +515,31 @@ void TestReportWindow::pdfExportFailureIsReported()
     QTRY_COMPARE(textOf(host.object("pdfMessage")), QStringLiteral("PDF export failed!"));
     QTRY_VERIFY(isShown(host.object("pdfMessage")));
     QVERIFY(host.item("saveAsPDFButton")->isEnabled());
+}
+
+/// Guards against the dialog's footer option not reaching the finished file.
+void TestReportWindow::pdfPageFooterOption()
+{
+    QTemporaryDir folder;
+    WindowHost host;
+    QVERIFY(host.loadReport(WindowTest::sampleReportPath()));
+    host.viewModel()->setProperty("pdfFolder", folderUrl(folder));
+    QCOMPARE(host.optionsVM()->property("pdfPageFooter").toBool(), true);
+    host.click(host.item("saveAsPDFButton"));
+    QTRY_VERIFY(host.item("pdfOptionsWindow")->isVisible());
+    QQuickItem *checkBox = host.item("pdfPageFooterCheckBox");
+    QTRY_VERIFY(checkBox->property("checked").toBool());
+    host.click(checkBox);
+    QTRY_COMPARE(host.optionsVM()->property("pdfPageFooter").toBool(), false);
+    QVERIFY(!checkBox->property("checked").toBool());
+
+    QSignalSpy finished(host.viewModel(), SIGNAL(pdfExportFinished(bool, QString)));
+    host.click(host.item("saveButton"));
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 60000);
+    QVERIFY2(finished.at(0).at(0).toBool(), qPrintable(finished.at(0).at(1).toString()));
+    const QString text = pdfText(host.viewModel()->property("pdfFileName").toString());
+    QVERIFY(text.contains(QLatin1String("PO-2025-3963")));
+    QVERIFY2(!text.contains(QLatin1String("Page 1 of")), qPrintable(text.right(300)));
 }
 
 void TestReportWindow::csvExport_data()
