@@ -1299,11 +1299,14 @@ void TestPageScript::printShowsEveryRow()
                  qPrintable(QStringLiteral("row %1 (%2) is missing").arg(i).arg(expected)));
     }
     for (const char *absent :
-         {"Showing1to", "Gotopage", "Previous", "<topofpage>", "PD(t)/V(t)diagrams",
-          "Therewere"
-          "someproblems",
-          "transformer-test"})
+         {"Showing1to", "Gotopage", "Previous", "<topofpage>", "PD(t)/V(t)diagrams"})
         QVERIFY2(!text.contains(QLatin1String(absent)), absent);
+    // The problems of reading the report are printed (on the first page, above the report).
+    const int problems = text.indexOf(QLatin1String("Therewere"
+                                                    "someproblems"));
+    QVERIFY(problems >= 0);
+    QVERIFY(text.contains(QLatin1String("transformer-test")));
+    QVERIFY(problems < text.indexOf(QLatin1String("PDMeasurementReport")));
     QVERIFY(text.contains(QLatin1String("MeasuredValues")));
     QVERIFY(text.contains(QLatin1String("PDMeasurementReport")));
 }
