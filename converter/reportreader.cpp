@@ -150,7 +150,9 @@ void ReportConverter::Handler::onProcessRequest(QString xmlFileName, QIODevice *
             composeBody();
             // The reading stopped before the document's end: the page says the report is
             // incomplete (its print marks every page so).
-            out << QLatin1String("<div class=\"readingIncomplete\" hidden=\"hidden\"></div>");
+            out << QStringLiteral("<div class=\"readingIncomplete\">%1</div>")
+                       .arg(tr("Incomplete report: the file ended before its end was read. The "
+                               "data shown stop where the reading stopped."));
         }
         writeErrorBlock(xmlFileName, QString(), true);
     }

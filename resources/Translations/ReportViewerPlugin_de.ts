@@ -991,6 +991,10 @@
         <source>DC</source>
         <translation>DC</translation>
     </message>
+    <message>
+        <source>Incomplete report: the file ended before its end was read. The data shown stop where the reading stopped.</source>
+        <translation>Unvollständiger Bericht: Die Datei endete, bevor ihr Ende gelesen wurde. Die gezeigten Daten enden dort, wo das Lesen abbrach.</translation>
+    </message>
 </context>
 <context>
     <name>ReportOptionsViewModel</name>

@@ -991,6 +991,10 @@
         <source>DC</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Incomplete report: the file ended before its end was read. The data shown stop where the reading stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ReportOptionsViewModel</name>

@@ -991,6 +991,10 @@
         <source>DC</source>
         <translation>CC</translation>
     </message>
+    <message>
+        <source>Incomplete report: the file ended before its end was read. The data shown stop where the reading stopped.</source>
+        <translation>Informe incompleto: el archivo terminó antes de leerse su final. Los datos mostrados terminan donde se detuvo la lectura.</translation>
+    </message>
 </context>
 <context>
     <name>ReportOptionsViewModel</name>

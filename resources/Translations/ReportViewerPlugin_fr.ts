@@ -991,6 +991,10 @@
         <source>DC</source>
         <translation>DC</translation>
     </message>
+    <message>
+        <source>Incomplete report: the file ended before its end was read. The data shown stop where the reading stopped.</source>
+        <translation>Rapport incomplet : le fichier s&apos;est terminé avant que sa fin ne soit lue. Les données affichées s&apos;arrêtent là où la lecture s&apos;est arrêtée.</translation>
+    </message>
 </context>
 <context>
     <name>ReportOptionsViewModel</name>

@@ -991,6 +991,10 @@
         <source>DC</source>
         <translation>DC</translation>
     </message>
+    <message>
+        <source>Incomplete report: the file ended before its end was read. The data shown stop where the reading stopped.</source>
+        <translation>不完全なレポート: ファイルの終わりまで読み込む前にファイルが終了しました。表示されているデータは読み込みが停止した箇所までです。</translation>
+    </message>
 </context>
 <context>
     <name>ReportOptionsViewModel</name>

@@ -991,6 +991,10 @@
         <source>DC</source>
         <translation>DC</translation>
     </message>
+    <message>
+        <source>Incomplete report: the file ended before its end was read. The data shown stop where the reading stopped.</source>
+        <translation>Raport niekompletny: plik zakończył się, zanim odczytano jego koniec. Pokazane dane kończą się w miejscu, w którym przerwano odczyt.</translation>
+    </message>
 </context>
 <context>
     <name>ReportOptionsViewModel</name>

@@ -991,6 +991,10 @@
         <source>DC</source>
         <translation>CC</translation>
     </message>
+    <message>
+        <source>Incomplete report: the file ended before its end was read. The data shown stop where the reading stopped.</source>
+        <translation>Relatório incompleto: o arquivo terminou antes de seu fim ser lido. Os dados mostrados terminam onde a leitura parou.</translation>
+    </message>
 </context>
 <context>
     <name>ReportOptionsViewModel</name>

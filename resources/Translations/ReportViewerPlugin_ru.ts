@@ -991,6 +991,10 @@
         <source>DC</source>
         <translation>DC</translation>
     </message>
+    <message>
+        <source>Incomplete report: the file ended before its end was read. The data shown stop where the reading stopped.</source>
+        <translation>Неполный протокол: файл закончился до того, как был прочитан его конец. Показанные данные обрываются там, где остановилось чтение.</translation>
+    </message>
 </context>
 <context>
     <name>ReportOptionsViewModel</name>

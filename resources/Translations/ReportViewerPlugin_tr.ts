@@ -991,6 +991,10 @@
         <source>DC</source>
         <translation>DC</translation>
     </message>
+    <message>
+        <source>Incomplete report: the file ended before its end was read. The data shown stop where the reading stopped.</source>
+        <translation>Eksik rapor: dosya, sonu okunmadan bitti. Gösterilen veriler okumanın durduğu yerde biter.</translation>
+    </message>
 </context>
 <context>
     <name>ReportOptionsViewModel</name>

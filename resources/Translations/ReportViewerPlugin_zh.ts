@@ -991,6 +991,10 @@
         <source>DC</source>
         <translation>DC</translation>
     </message>
+    <message>
+        <source>Incomplete report: the file ended before its end was read. The data shown stop where the reading stopped.</source>
+        <translation>报告不完整：文件在读到结尾之前就结束了。所显示的数据止于读取停止之处。</translation>
+    </message>
 </context>
 <context>
     <name>ReportOptionsViewModel</name>

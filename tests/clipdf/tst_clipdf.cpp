@@ -458,6 +458,12 @@ void TestCliPdf::cutOffReportPrintsAndTellsItsProblem()
     QVERIFY(!pages.isEmpty());
     QVERIFY2(pages.first().contains(QLatin1String("Premature end of document.")),
              qPrintable(pages.first()));
+    // (NFKC: the printed text may hold the ligature "\ufb01".)
+    QVERIFY(
+        pages.first()
+            .normalized(QString::NormalizationForm_KC)
+            .simplified()
+            .contains(QLatin1String("Incomplete report: the file ended before its end was read.")));
     for (const QString &page : pages)
         QVERIFY2(page.contains(QLatin1String("Incomplete report")), qPrintable(page));
 

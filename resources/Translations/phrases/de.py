@@ -287,6 +287,7 @@ TRANSLATIONS = {
     'Page %1 of %2': 'Seite %1 von %2',
     'Incomplete report': 'Unvollständiger Bericht',
     'Page numbers and report identity': 'Seitenzahlen und Berichtskennung',
+    'Incomplete report: the file ended before its end was read. The data shown stop where the reading stopped.': 'Unvollständiger Bericht: Die Datei endete, bevor ihr Ende gelesen wurde. Die gezeigten Daten enden dort, wo das Lesen abbrach.',
 }
 
 CONTEXT_TRANSLATIONS = {}

@@ -287,6 +287,7 @@ TRANSLATIONS = {
     'Page %1 of %2': 'Página %1 de %2',
     'Incomplete report': 'Informe incompleto',
     'Page numbers and report identity': 'Números de página e identificación del informe',
+    'Incomplete report: the file ended before its end was read. The data shown stop where the reading stopped.': 'Informe incompleto: el archivo terminó antes de leerse su final. Los datos mostrados terminan donde se detuvo la lectura.',
 }
 
 CONTEXT_TRANSLATIONS = {}

@@ -290,6 +290,7 @@ TRANSLATIONS = {
     'Page %1 of %2': 'Page %1 sur %2',
     'Incomplete report': 'Rapport incomplet',
     'Page numbers and report identity': 'Numéros de page et identification du rapport',
+    'Incomplete report: the file ended before its end was read. The data shown stop where the reading stopped.': 'Rapport incomplet : le fichier s\'est terminé avant que sa fin ne soit lue. Les données affichées s\'arrêtent là où la lecture s\'est arrêtée.',
 }
 
 CONTEXT_TRANSLATIONS = {}

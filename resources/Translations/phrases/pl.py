@@ -290,6 +290,7 @@ TRANSLATIONS = {
     'Page %1 of %2': 'Strona %1 z %2',
     'Incomplete report': 'Raport niekompletny',
     'Page numbers and report identity': 'Numery stron i identyfikacja raportu',
+    'Incomplete report: the file ended before its end was read. The data shown stop where the reading stopped.': 'Raport niekompletny: plik zakończył się, zanim odczytano jego koniec. Pokazane dane kończą się w miejscu, w którym przerwano odczyt.',
 }
 
 CONTEXT_TRANSLATIONS = {}

@@ -287,6 +287,7 @@ TRANSLATIONS = {
     'Page %1 of %2': 'Página %1 de %2',
     'Incomplete report': 'Relatório incompleto',
     'Page numbers and report identity': 'Números de página e identificação do relatório',
+    'Incomplete report: the file ended before its end was read. The data shown stop where the reading stopped.': 'Relatório incompleto: o arquivo terminou antes de seu fim ser lido. Os dados mostrados terminam onde a leitura parou.',
 }
 
 CONTEXT_TRANSLATIONS = {}

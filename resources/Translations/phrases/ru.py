@@ -288,6 +288,7 @@ TRANSLATIONS = {
     'Page %1 of %2': 'Страница %1 из %2',
     'Incomplete report': 'Неполный протокол',
     'Page numbers and report identity': 'Номера страниц и данные протокола',
+    'Incomplete report: the file ended before its end was read. The data shown stop where the reading stopped.': 'Неполный протокол: файл закончился до того, как был прочитан его конец. Показанные данные обрываются там, где остановилось чтение.',
 }
 
 CONTEXT_TRANSLATIONS = {}

@@ -287,6 +287,7 @@ TRANSLATIONS = {
     'Page %1 of %2': 'Sayfa %1 / %2',
     'Incomplete report': 'Eksik rapor',
     'Page numbers and report identity': 'Sayfa numaraları ve rapor kimliği',
+    'Incomplete report: the file ended before its end was read. The data shown stop where the reading stopped.': 'Eksik rapor: dosya, sonu okunmadan bitti. Gösterilen veriler okumanın durduğu yerde biter.',
 }
 
 CONTEXT_TRANSLATIONS = {}

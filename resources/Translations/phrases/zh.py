@@ -288,6 +288,7 @@ TRANSLATIONS = {
     'Page %1 of %2': '第 %1 页，共 %2 页',
     'Incomplete report': '报告不完整',
     'Page numbers and report identity': '页码和报告标识',
+    'Incomplete report: the file ended before its end was read. The data shown stop where the reading stopped.': '报告不完整：文件在读到结尾之前就结束了。所显示的数据止于读取停止之处。',
 }
 
 CONTEXT_TRANSLATIONS = {}
