@@ -51,7 +51,27 @@ window.goToTarget = function (link) {
         target.classList.remove('highlight_anchor');
     }, {once: true});
 };
+// The print markers of the sections: an empty link at the start of each section's caption,
+// whose address names the section and its heading. The PDF finishing step finds the links on
+// the printed pages (for the outline) and takes them off again.
+window.addSectionMarkers = function () {
+    ['headData', 'configuration', 'data', 'screenshots', 'assessment'].forEach(function (id) {
+        var table = document.getElementById(id);
+        var caption = table && table.caption;
+        if (!caption || caption.querySelector('a.sectionMarker'))
+            return;
+        var heading = caption.querySelector('span') || caption;
+        var marker = document.createElement('a');
+        marker.className = 'sectionMarker';
+        marker.href = 'quillmere-section:' + id + '?'
+            + encodeURIComponent(heading.textContent.trim());
+        marker.tabIndex = -1;
+        marker.setAttribute('aria-hidden', 'true');
+        caption.insertBefore(marker, caption.firstChild);
+    });
+};
 window.onload = function () {
+    window.addSectionMarkers();
     new ResizeObserver(function () { window.resizer(); }).observe(document.body);
     window.requestAnimationFrame(function () { updateDataTable(0); });
     window.resizer();

@@ -204,8 +204,14 @@ void ReportConverter::Handler::onProcessRequest(QString xmlFileName, QIODevice *
 
     if (!stopped && reader.hasError()) {
         appendErrorLine(pageSafeText(reader.errorString()));
-        if (m_state != NOT_STARTED)
+        if (m_state != NOT_STARTED) {
             composeBody();
+            // The reading stopped before the document's end: the page says the report is
+            // incomplete (its print marks every page so).
+            out << QStringLiteral("<div class=\"readingIncomplete\">%1</div>")
+                       .arg(tr("Incomplete report: the file ended before its end was read. The "
+                               "data shown stop where the reading stopped."));
+        }
         writeErrorBlock(xmlFileName, QString(), true);
     }
 

@@ -162,6 +162,7 @@ QStringList ReportOptionsViewModel::persistedPropertyNames()
         QStringLiteral("pdfPointSize"),
         QStringLiteral("pdfPageSizeIdx"),
         QStringLiteral("pdfPageOrientationIdx"),
+        QStringLiteral("pdfPageFooter"),
     };
 }
 
@@ -523,6 +524,15 @@ void ReportOptionsViewModel::setDeviceOrder(QVariantList order)
     m_deviceOrder = ids;
     emit deviceOrderChanged();
     emit optionsChanged();
+}
+
+void ReportOptionsViewModel::setPdfPageFooter(bool pageFooter)
+{
+    // The footer is added after printing: the page and its options document stay as they are.
+    if (pageFooter == m_pdfPageFooter)
+        return;
+    m_pdfPageFooter = pageFooter;
+    emit pdfPageFooterChanged();
 }
 
 void ReportOptionsViewModel::setPerChannelSettings(QVariantMap settings)

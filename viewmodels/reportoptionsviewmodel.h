@@ -103,6 +103,8 @@ private:
                    NOTIFY pdfPageOrientationChanged)
     Q_PROPERTY(
         double pdfPointSize READ pdfPointSize WRITE setPdfPointSize NOTIFY pdfPointSizeChanged)
+    Q_PROPERTY(
+        bool pdfPageFooter READ pdfPageFooter WRITE setPdfPageFooter NOTIFY pdfPageFooterChanged)
     Q_PROPERTY(QVariantMap perChannelSettings READ perChannelSettings WRITE setPerChannelSettings
                    NOTIFY perChannelSettingsChanged)
     /// The channel ids in the order the user put them in (empty: the report's order). Belongs to
@@ -162,6 +164,8 @@ public:
     QPageLayout::Orientation pdfPageOrientation() const;
     int pdfPageOrientationIdx() const { return m_pdfPageOrientationIdx; }
     double pdfPointSize() const { return m_pdfPointSize; }
+    /// Page numbers and the report's identity at the foot of each PDF page.
+    bool pdfPageFooter() const { return m_pdfPageFooter; }
     QVariantMap perChannelSettings() const { return m_perChannelSettings; }
     QVariantList deviceOrder() const { return m_deviceOrder; }
     QString options() const;
@@ -209,6 +213,7 @@ signals:
     void pdfPageOrientationChanged();
     void pdfPageOrientationsChanged();
     void pdfPointSizeChanged();
+    void pdfPageFooterChanged();
     void perChannelSettingsChanged();
     void deviceOrderChanged();
     void devicesChanged();
@@ -246,6 +251,7 @@ public slots:
     void setPdfPageSizeIdx(int pageSizeIdx);
     void setPdfPageOrientationIdx(int pageOrientationIdx);
     void setPdfPointSize(double pointSize);
+    void setPdfPageFooter(bool pageFooter);
     void setPerChannelSettings(QVariantMap settings);
     void setDeviceOrder(QVariantList order);
     void setExposeGeneratedHtml(bool expose);
@@ -294,6 +300,7 @@ private:
     int m_pdfPageSizeIdx = 0;
     int m_pdfPageOrientationIdx = 0;
     double m_pdfPointSize = 10.0;
+    bool m_pdfPageFooter = true;
     QVariantMap m_perChannelSettings;
     QVariantList m_deviceOrder;
     bool m_exposeGeneratedHtml = false;

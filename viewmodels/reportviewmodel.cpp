@@ -1,5 +1,7 @@
 // What the report window does through one object.
 #include "reportviewmodel.h"
+#include "pdfexportfinisher.h"
+#include "pdffinisher.h"
 #include "reportoptionsviewmodel.h"
 #include "samefile.h"
 #include "viewmodellogging.h"
@@ -46,7 +48,9 @@ ReportViewModel::ReportViewModel(QObject *parent)
     , m_schemeHandler(new ReportSchemeHandler(this))
     , m_settingsPath(settingsFilePath())
     , m_optionsVM(new ReportOptionsViewModel(this))
+    , m_pdfFinisher(new PdfExportFinisher(this))
 {
+    connect(m_pdfFinisher, &PdfExportFinisher::finished, this, &ReportViewModel::pdfExportFinished);
     connect(&m_converter, &ReportConverter::processingComplete, this,
             &ReportViewModel::onProcessingComplete, Qt::QueuedConnection);
     connect(&m_converter, &ReportConverter::devicesChanged, this,
@@ -636,9 +640,11 @@ void ReportViewModel::endPrintPage(bool removeFile)
     QMutexLocker locker(&m_mutex);
     m_printWanted = false;
     m_schemeHandler->setPrintDevice({}, nullptr);
+    // The engine prints into a temporary file of the finishing step: a cancelled export leaves
+    // the target (an earlier PDF of the same name, say) as it was.
     if (removeFile) {
-        const QString fileName = pdfFileName();
-        if (!fileName.isEmpty() && QFile::exists(fileName) && !QFile::remove(fileName))
+        const QString fileName = m_pdfFinisher->printFileName();
+        if (QFile::exists(fileName) && !QFile::remove(fileName))
             qCWarning(lcViewModel) << "cannot remove the unfinished PDF file" << fileName;
     }
 }
@@ -766,4 +772,19 @@ void ReportViewModel::resetState()
     emit csvFolderChanged();
     emit imgFolderChanged();
     emit zoomFactorChanged();
+}
+
+QString ReportViewModel::pdfPageDataScript() const
+{
+    return PdfFinishOptions::pageDataScript();
+}
+
+QString ReportViewModel::pdfPrintFileName()
+{
+    return m_pdfFinisher->printFileName();
+}
+
+void ReportViewModel::finishPdf(const QVariant &pageData)
+{
+    m_pdfFinisher->finish(pageData, m_optionsVM->pdfPageFooter(), pdfFileName());
 }

@@ -18,6 +18,7 @@
 #include <memory>
 
 class QIODevice;
+class PdfExportFinisher;
 class ReportOptionsViewModel;
 class ReportSchemeHandler;
 class ThreadPipeDevice;
@@ -114,6 +115,8 @@ signals:
     void printPageReady(QUrl url);
     /// The print page could not be written.
     void printPageFailed();
+    /// The PDF export has written pdfFileName (or failed, with a message naming the cause).
+    void pdfExportFinished(bool success, const QString &error);
 
 public slots:
     bool loadReportFile();
@@ -163,6 +166,13 @@ public slots:
     bool printPageBeingWritten() const;
     /// Lets \a profile (the print page's own) load report pages too.
     void installSchemeHandler(QQuickWebEngineProfile *profile);
+    /// The script whose result the PDF export needs from the page (run it before printing).
+    QString pdfPageDataScript() const;
+    /// The file the web engine prints the PDF into; finishPdf turns it into pdfFileName.
+    QString pdfPrintFileName();
+    /// Adds page footers, outline and document information to the printed file and writes
+    /// pdfFileName; emits pdfExportFinished.
+    void finishPdf(const QVariant &pageData);
 
 private:
     static QUrl desktopFolder();
@@ -203,6 +213,7 @@ private:
     ReportSchemeHandler *m_schemeHandler = nullptr;
     QString m_settingsPath;
     ReportOptionsViewModel *m_optionsVM = nullptr;
+    PdfExportFinisher *m_pdfFinisher = nullptr;
     double m_zoomFactor = 1.0;
     /// A conversion asked of the converter and not yet answered: the page it feeds (gone once
     /// the web engine has ended its request) and the writer the worker uses, which outlives it.

@@ -12,6 +12,7 @@
 #include "convertersession.h"
 #include "drawnreportprint.h"
 #include "pageprinter.h"
+#include "pdffinisher.h"
 
 #include "printbudget.h"
 #include "optionsdocument.h"
@@ -25,6 +26,7 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QLocale>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTextStream>
 #include <QUrl>
@@ -53,6 +55,7 @@ const QString pageSizeName = QStringLiteral("page-size");
 const QString orientationName = QStringLiteral("orientation");
 const QString fontSizeName = QStringLiteral("font-size");
 const QString optionsName = QStringLiteral("options");
+const QString noPageFooterName = QStringLiteral("no-page-footer");
 const QString printFontSizeKey = QStringLiteral("printFontSize");
 const QString drawTableName = QStringLiteral("draw-measured-values");
 
@@ -207,6 +210,7 @@ struct PrintJob
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     QString optionsDocument;
     bool drawMeasuredValues = false;
+    bool pageFooter = true;
 };
 
 /// The page size whose name (as the viewer's PDF options list it, in English) is \a name.
@@ -259,6 +263,7 @@ QString printJobFrom(const QCommandLineParser &parser, PrintJob *job)
     }
 
     job->drawMeasuredValues = parser.isSet(drawTableName);
+    job->pageFooter = !parser.isSet(noPageFooterName);
     job->pageSize = options.pdfPageSize();
     job->orientation = options.pdfPageOrientation();
     job->optionsDocument
@@ -386,6 +391,15 @@ Batch::Outcome printReport(PagePrinter &printer, const PrintJob &job, const QStr
     if (!optionsProblem.isEmpty())
         return failure(optionsProblem);
     waitUntilPageSettled(printer);
+    PdfFinishOptions finish
+        = PdfFinishOptions::fromPageData(printer.runScript(PdfFinishOptions::pageDataScript()));
+    finish.pageFooter = job.pageFooter;
+    // The engine prints into a private folder; the finishing step writes job.outputFile.
+    const QTemporaryDir printFolder;
+    if (!printFolder.isValid())
+        return failure(QStringLiteral("%1: no temporary folder for printing: %2")
+                           .arg(name, printFolder.errorString()));
+    const QString enginePdf = printFolder.filePath(QStringLiteral("printed.pdf"));
     if (job.drawMeasuredValues) {
         const quillmere::EnginePrint printPart = [&](const QString &script, const QString &pdf) {
             bool ok = false;
@@ -397,12 +411,15 @@ Batch::Outcome printReport(PagePrinter &printer, const PrintJob &job, const QStr
         QString error;
         if (!quillmere::printWithDrawnMeasuredValues({reportFile, job.optionsDocument,
                                                       QPageSize(job.pageSize), job.orientation,
-                                                      job.outputFile},
+                                                      enginePdf},
                                                      printPart, &error))
             return failure(QStringLiteral("%1: %2").arg(name, error));
-    } else if (!printer.printToPdf(job.outputFile, job.pageSize, job.orientation)) {
+    } else if (!printer.printToPdf(enginePdf, job.pageSize, job.orientation)) {
         return failure(QStringLiteral("%1: the PDF file could not be written").arg(name));
     }
+    QString finishProblem;
+    if (!finishReportPdf(enginePdf, finish, job.outputFile, &finishProblem))
+        return failure(QStringLiteral("%1: %2").arg(name, finishProblem));
     *printed = true;
     return verdict;
 }
@@ -500,7 +517,8 @@ Command pdfCommand()
     Command pdf;
     pdf.name = QStringLiteral("pdf");
     pdf.synopsis = QStringLiteral("REPORT... -o FILE|FOLDER [--page-size NAME] [--orientation "
-                                  "portrait|landscape] [--font-size PT] [--options FILE.json]");
+                                  "portrait|landscape] [--font-size PT] [--options FILE.json] "
+                                  "[--no-page-footer]");
     pdf.description = QStringLiteral("Print the report page of REPORT to a PDF file, as the "
                                      "report viewer does.");
     pdf.application = Command::Application::Gui;
@@ -530,6 +548,9 @@ Command pdfCommand()
                            QStringLiteral("Draw the measured values table page by page instead "
                                           "of printing it with the web engine (fast for large "
                                           "reports).")),
+        QCommandLineOption(noPageFooterName,
+                           QStringLiteral("Leave out the page numbers and the report's identity "
+                                          "at the foot of each page.")),
     } + Batch::quietOption();
     pdf.validate = validatePdf;
     pdf.run = runPdf;

@@ -1,6 +1,7 @@
 // Inline SVG diagrams of one channel: PD and voltage over the test time, PD over voltage.
 #include "reportconverterhandler.h"
 
+#include "translationmanager.h"
 #include "valueformatter.h"
 
 #include <QByteArray>
@@ -165,6 +166,24 @@ struct NiceAxis
     double position(double v) const { return (v - bottom) * length / span; }
     double tickValue(int k) const { return bottom + k * span / divisions; }
 };
+
+/// The label of tick \a k of \a axis. A zero carries the unit of the axis's largest tick ("0 pC"
+/// on an axis in pC), where the formatter alone would give the bare unit ("0 C").
+QString tickLabel(const korvane::utilities::ValueFormatter &formatter, const NiceAxis &axis, int k)
+{
+    const double value = axis.tickValue(k);
+    const double largest
+        = std::max(std::abs(axis.tickValue(0)), std::abs(axis.tickValue(axis.divisions)));
+    if (std::abs(value) > 1e-9 * axis.span || !(largest > 0))
+        return formatter.format(QVariant(value));
+    const QString reference = formatter.format(QVariant(largest));
+    const QString separator = QStringLiteral("&#xA0;");
+    const int unitStart = reference.lastIndexOf(separator);
+    if (unitStart < 0)
+        return formatter.format(QVariant(0.0));
+    return QLocale(korvane::utilities::TranslationManager::instance().locale()).toString(0)
+        + reference.mid(unitStart);
+}
 
 NiceAxis niceAxis(const ValueRange &range, int divisions, double length)
 {
@@ -475,13 +494,13 @@ void ReportConverter::Handler::createTimeDiagram(QTextStream &stream, int device
                           "stroke-width=\"0.1ex\" /><text class=\"diaLabel voltageLabel\" "
                           "fill=\"green\" text-anchor=\"start\" dominant-baseline=\"central\" "
                           "transform=\"scale(1 -1)\" y=\"-%1\" x=\"510\" >%2</text>")
-                          .arg(yText, vFormatter->format(QVariant(vAxis.tickValue(k))));
+                          .arg(yText, tickLabel(*vFormatter, vAxis, k));
         if (hasPd && y > 0)
             stream << QStringLiteral("<line x1=\"-5\" x2=\"5\" y1=\"%1\" y2=\"%1\" stroke=\"blue\" "
                                      "stroke-width=\"0.1ex\"/><text class=\"diaLabel chargeLabel\" "
                                      "fill=\"blue\" text-anchor=\"end\" transform=\"scale(1 -1)\" "
                                      "y=\"-%1\" x=\"-5\" >%2</text>")
-                          .arg(yText, pdFormatter->format(QVariant(pdAxis.tickValue(k))));
+                          .arg(yText, tickLabel(*pdFormatter, pdAxis, k));
         stream << QStringLiteral("<line x1=\"%1\" x2=\"%2\" y1=\"%3\" y2=\"%3\" stroke=\"black\" "
                                  "stroke-width=\"0.1ex\"/>")
                       .arg(QLatin1String(hasPd && k > 0 ? "5" : "-5"),
@@ -555,15 +574,13 @@ void ReportConverter::Handler::createQvDiagram(QTextStream &stream, int deviceId
                                  "stroke-width=\"0.1ex\"/><text class=\"diaLabel chargeLabel\" "
                                  "fill=\"blue\" text-anchor=\"end\" dominant-baseline=\"central\" "
                                  "transform=\"scale(1 -1)\" y=\"-%1\" x=\"-5\">%2</text>")
-                      .arg(QString::number(50 * k),
-                           pdFormatter->format(QVariant(pdAxis.tickValue(k))));
+                      .arg(QString::number(50 * k), tickLabel(*pdFormatter, pdAxis, k));
     for (int k = 0; k <= 4; ++k)
         stream << QStringLiteral("<line x1=\"%1\" x2=\"%1\" y1=\"-5\" y2=\"405\" stroke=\"black\" "
                                  "stroke-width=\"0.1ex\" /><text class=\"diaLabel voltageLabel\" "
                                  "fill=\"black\" text-anchor=\"middle\" transform=\"scale(1 -1)\" "
                                  "y=\"1.5em\" x=\"%1\">%2</text>")
-                      .arg(QString::number(125 * k),
-                           vFormatter->format(QVariant(vAxis.tickValue(k))));
+                      .arg(QString::number(125 * k), tickLabel(*vFormatter, vAxis, k));
 
     stream << QStringLiteral("<text class=\"diaLabel leftAxisLabel\" fill=\"blue\" "
                              "text-anchor=\"middle\" transform=\"rotate(90) scale(1 -1)\" "

@@ -257,6 +257,21 @@
         <source>Font size</source>
         <translation>Schriftgröße</translation>
     </message>
+    <message>
+        <source>Page numbers and report identity</source>
+        <translation>Seitenzahlen und Berichtskennung</translation>
+    </message>
+</context>
+<context>
+    <name>PdfFinisher</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>Incomplete report</source>
+        <translation>Unvollständiger Bericht</translation>
+    </message>
 </context>
 <context>
     <name>ReportConverter</name>
@@ -979,6 +994,10 @@
     <message>
         <source>DC</source>
         <translation>DC</translation>
+    </message>
+    <message>
+        <source>Incomplete report: the file ended before its end was read. The data shown stop where the reading stopped.</source>
+        <translation>Unvollständiger Bericht: Die Datei endete, bevor ihr Ende gelesen wurde. Die gezeigten Daten enden dort, wo das Lesen abbrach.</translation>
     </message>
 </context>
 <context>

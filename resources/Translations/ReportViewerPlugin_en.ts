@@ -257,6 +257,21 @@
         <source>Font size</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Page numbers and report identity</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PdfFinisher</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incomplete report</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ReportConverter</name>
@@ -978,6 +993,10 @@
     </message>
     <message>
         <source>DC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incomplete report: the file ended before its end was read. The data shown stop where the reading stopped.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -257,6 +257,21 @@
         <source>Font size</source>
         <translation>Tamaño de fuente</translation>
     </message>
+    <message>
+        <source>Page numbers and report identity</source>
+        <translation>Números de página e identificación del informe</translation>
+    </message>
+</context>
+<context>
+    <name>PdfFinisher</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>Incomplete report</source>
+        <translation>Informe incompleto</translation>
+    </message>
 </context>
 <context>
     <name>ReportConverter</name>
@@ -979,6 +994,10 @@
     <message>
         <source>DC</source>
         <translation>CC</translation>
+    </message>
+    <message>
+        <source>Incomplete report: the file ended before its end was read. The data shown stop where the reading stopped.</source>
+        <translation>Informe incompleto: el archivo terminó antes de leerse su final. Los datos mostrados terminan donde se detuvo la lectura.</translation>
     </message>
 </context>
 <context>

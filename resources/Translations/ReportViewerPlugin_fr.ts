@@ -257,6 +257,21 @@
         <source>Font size</source>
         <translation>Taille de police</translation>
     </message>
+    <message>
+        <source>Page numbers and report identity</source>
+        <translation>Numéros de page et identification du rapport</translation>
+    </message>
+</context>
+<context>
+    <name>PdfFinisher</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Incomplete report</source>
+        <translation>Rapport incomplet</translation>
+    </message>
 </context>
 <context>
     <name>ReportConverter</name>
@@ -979,6 +994,10 @@
     <message>
         <source>DC</source>
         <translation>DC</translation>
+    </message>
+    <message>
+        <source>Incomplete report: the file ended before its end was read. The data shown stop where the reading stopped.</source>
+        <translation>Rapport incomplet : le fichier s&apos;est terminé avant que sa fin ne soit lue. Les données affichées s&apos;arrêtent là où la lecture s&apos;est arrêtée.</translation>
     </message>
 </context>
 <context>

@@ -257,6 +257,21 @@
         <source>Font size</source>
         <translation>フォント サイズ</translation>
     </message>
+    <message>
+        <source>Page numbers and report identity</source>
+        <translation>ページ番号とレポート識別情報</translation>
+    </message>
+</context>
+<context>
+    <name>PdfFinisher</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>%1 / %2 ページ</translation>
+    </message>
+    <message>
+        <source>Incomplete report</source>
+        <translation>不完全なレポート</translation>
+    </message>
 </context>
 <context>
     <name>ReportConverter</name>
@@ -979,6 +994,10 @@
     <message>
         <source>DC</source>
         <translation>DC</translation>
+    </message>
+    <message>
+        <source>Incomplete report: the file ended before its end was read. The data shown stop where the reading stopped.</source>
+        <translation>不完全なレポート: ファイルの終わりまで読み込む前にファイルが終了しました。表示されているデータは読み込みが停止した箇所までです。</translation>
     </message>
 </context>
 <context>

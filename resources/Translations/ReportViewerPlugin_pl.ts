@@ -257,6 +257,21 @@
         <source>Font size</source>
         <translation>Rozmiar czcionki</translation>
     </message>
+    <message>
+        <source>Page numbers and report identity</source>
+        <translation>Numery stron i identyfikacja raportu</translation>
+    </message>
+</context>
+<context>
+    <name>PdfFinisher</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Strona %1 z %2</translation>
+    </message>
+    <message>
+        <source>Incomplete report</source>
+        <translation>Raport niekompletny</translation>
+    </message>
 </context>
 <context>
     <name>ReportConverter</name>
@@ -979,6 +994,10 @@
     <message>
         <source>DC</source>
         <translation>DC</translation>
+    </message>
+    <message>
+        <source>Incomplete report: the file ended before its end was read. The data shown stop where the reading stopped.</source>
+        <translation>Raport niekompletny: plik zakończył się, zanim odczytano jego koniec. Pokazane dane kończą się w miejscu, w którym przerwano odczyt.</translation>
     </message>
 </context>
 <context>

@@ -257,6 +257,21 @@
         <source>Font size</source>
         <translation>Tamanho da fonte</translation>
     </message>
+    <message>
+        <source>Page numbers and report identity</source>
+        <translation>Números de página e identificação do relatório</translation>
+    </message>
+</context>
+<context>
+    <name>PdfFinisher</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>Incomplete report</source>
+        <translation>Relatório incompleto</translation>
+    </message>
 </context>
 <context>
     <name>ReportConverter</name>
@@ -979,6 +994,10 @@
     <message>
         <source>DC</source>
         <translation>CC</translation>
+    </message>
+    <message>
+        <source>Incomplete report: the file ended before its end was read. The data shown stop where the reading stopped.</source>
+        <translation>Relatório incompleto: o arquivo terminou antes de seu fim ser lido. Os dados mostrados terminam onde a leitura parou.</translation>
     </message>
 </context>
 <context>

@@ -257,6 +257,21 @@
         <source>Font size</source>
         <translation>Размер шрифта</translation>
     </message>
+    <message>
+        <source>Page numbers and report identity</source>
+        <translation>Номера страниц и данные протокола</translation>
+    </message>
+</context>
+<context>
+    <name>PdfFinisher</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Страница %1 из %2</translation>
+    </message>
+    <message>
+        <source>Incomplete report</source>
+        <translation>Неполный протокол</translation>
+    </message>
 </context>
 <context>
     <name>ReportConverter</name>
@@ -979,6 +994,10 @@
     <message>
         <source>DC</source>
         <translation>DC</translation>
+    </message>
+    <message>
+        <source>Incomplete report: the file ended before its end was read. The data shown stop where the reading stopped.</source>
+        <translation>Неполный протокол: файл закончился до того, как был прочитан его конец. Показанные данные обрываются там, где остановилось чтение.</translation>
     </message>
 </context>
 <context>

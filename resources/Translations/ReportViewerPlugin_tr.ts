@@ -257,6 +257,21 @@
         <source>Font size</source>
         <translation>Yazı tipi boyutu</translation>
     </message>
+    <message>
+        <source>Page numbers and report identity</source>
+        <translation>Sayfa numaraları ve rapor kimliği</translation>
+    </message>
+</context>
+<context>
+    <name>PdfFinisher</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Sayfa %1 / %2</translation>
+    </message>
+    <message>
+        <source>Incomplete report</source>
+        <translation>Eksik rapor</translation>
+    </message>
 </context>
 <context>
     <name>ReportConverter</name>
@@ -979,6 +994,10 @@
     <message>
         <source>DC</source>
         <translation>DC</translation>
+    </message>
+    <message>
+        <source>Incomplete report: the file ended before its end was read. The data shown stop where the reading stopped.</source>
+        <translation>Eksik rapor: dosya, sonu okunmadan bitti. Gösterilen veriler okumanın durduğu yerde biter.</translation>
     </message>
 </context>
 <context>

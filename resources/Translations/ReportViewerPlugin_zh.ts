@@ -257,6 +257,21 @@
         <source>Font size</source>
         <translation>字号</translation>
     </message>
+    <message>
+        <source>Page numbers and report identity</source>
+        <translation>页码和报告标识</translation>
+    </message>
+</context>
+<context>
+    <name>PdfFinisher</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>第 %1 页，共 %2 页</translation>
+    </message>
+    <message>
+        <source>Incomplete report</source>
+        <translation>报告不完整</translation>
+    </message>
 </context>
 <context>
     <name>ReportConverter</name>
@@ -979,6 +994,10 @@
     <message>
         <source>DC</source>
         <translation>DC</translation>
+    </message>
+    <message>
+        <source>Incomplete report: the file ended before its end was read. The data shown stop where the reading stopped.</source>
+        <translation>报告不完整：文件在读到结尾之前就结束了。所显示的数据止于读取停止之处。</translation>
     </message>
 </context>
 <context>

@@ -124,9 +124,10 @@ private:
     {
         return runProgram(toolPath(QStringLiteral("quillmere-report")), arguments, m_config.path());
     }
-    /// Prints \a reportFile into \a pdfFile with the further \a options; true when it worked.
+    /// Prints \a reportFile into \a pdfFile with the further \a options; true when it wrote the
+    /// file and ended with \a exitCode (1 for an incomplete report).
     bool printPdf(const QString &reportFile, const QString &pdfFile,
-                  const QStringList &options = {}) const;
+                  const QStringList &options = {}, int exitCode = 0) const;
     QString pdfText(const QString &pdfFile) const;
     int pageCount(const QString &pdfFile) const;
     QSizeF pageSize(const QString &pdfFile) const;
@@ -154,13 +155,11 @@ void TestCliPdf::initTestCase()
 }
 
 bool TestCliPdf::printPdf(const QString &reportFile, const QString &pdfFile,
-                          const QStringList &options) const
+                          const QStringList &options, int exitCode) const
 {
     const ToolRun run = report(
         QStringList {QStringLiteral("pdf"), reportFile, QStringLiteral("-o"), pdfFile} + options);
-    // A report cut off in the middle is printed as far as it was read, with exit status 1.
-    const bool incomplete = run.exitCode == 1 && run.err.contains(" is incomplete (");
-    if (!run.finishedNormally || (run.exitCode != 0 && !incomplete)) {
+    if (!run.finishedNormally || run.exitCode != exitCode) {
         qWarning().noquote() << "quillmere-report pdf failed with" << run.exitCode << run.err;
         return false;
     }
@@ -256,7 +255,7 @@ void TestCliPdf::pageSizeAndOrientation()
     QFETCH(QSizeF, size);
 
     const QString pdf = workFile(QStringLiteral("layout.pdf"));
-    QVERIFY(printPdf(dataPath(QStringLiteral("cut-off-report.kvxml")), pdf, options));
+    QVERIFY(printPdf(dataPath(QStringLiteral("cut-off-report.kvxml")), pdf, options, 1));
     const QSizeF printed = pageSize(pdf);
     QVERIFY2(qAbs(printed.width() - size.width()) < 1.0
                  && qAbs(printed.height() - size.height()) < 1.0,
@@ -464,8 +463,9 @@ void TestCliPdf::failuresWriteNoFile()
 
 void TestCliPdf::cutOffReportPrintsAndTellsItsProblem()
 {
-    // The part read before the file ends is a report: it is printed, and the reader's problem
-    // (which print leaves out) goes to stderr with exit status 1.
+    // The part read before the file ends is a report: it is printed with the page's error text
+    // on its first page and "Incomplete report" on every page, the error text goes to stderr,
+    // and the exit status says that the report is incomplete.
     const QString reportFile = dataPath(QStringLiteral("cut-off-report.kvxml"));
     const QString pdf = workFile(QStringLiteral("cut-off.pdf"));
     const ToolRun run = report({QStringLiteral("pdf"), reportFile, QStringLiteral("-o"), pdf});
@@ -474,9 +474,28 @@ void TestCliPdf::cutOffReportPrintsAndTellsItsProblem()
     QVERIFY2(run.err.contains(QStringLiteral("%1 is incomplete").arg(reportFile).toUtf8()),
              run.err.constData());
     QVERIFY(run.err.contains("Premature end of document."));
+    QVERIFY2(run.err.contains("is incomplete"), run.err.constData());
     const QString text = pdfText(pdf);
     QVERIFY(text.contains(QLatin1String("J. Lindqvist")));
     QVERIFY(compactLines(text).contains(QStringLiteral("+0.5s")));
+    const QStringList pages = text.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    QVERIFY(!pages.isEmpty());
+    QVERIFY2(pages.first().contains(QLatin1String("Premature end of document.")),
+             qPrintable(pages.first()));
+    // (NFKC: the printed text may hold the ligature "\ufb01".)
+    QVERIFY(
+        pages.first()
+            .normalized(QString::NormalizationForm_KC)
+            .simplified()
+            .contains(QLatin1String("Incomplete report: the file ended before its end was read.")));
+    for (const QString &page : pages)
+        QVERIFY2(page.contains(QLatin1String("Incomplete report")), qPrintable(page));
+
+    // Without the footer the mark stays.
+    QVERIFY(printPdf(reportFile, pdf, {QStringLiteral("--no-page-footer")}, 1));
+    const QString bare = pdfText(pdf);
+    QVERIFY(bare.contains(QLatin1String("Incomplete report")));
+    QVERIFY(!bare.contains(QLatin1String("Page 1 of")));
 }
 
 void TestCliPdf::rootWithSandboxGetsAHint()

@@ -124,6 +124,7 @@ private slots:
     void diagramReplacement_data();
     void diagramReplacement();
     void emptyDiagramKeepsItsPlace();
+    void longUnbrokenTextsBreak();
     void diagramLabelsFitTheDiagram();
     void diagramLabelsScaleWithDevices();
     void cutOffHeaderShowsWholeNameOnHover();
@@ -1095,6 +1096,33 @@ void TestPageScript::emptyDiagramKeepsItsPlace()
     QVERIFY(report.js(diagram + QStringLiteral(".querySelector('#laterCurve') !== null")).toBool());
 }
 
+/// Guards against long unbroken texts widening the page: a 200,000-character word made the
+/// screen page millions of pixels wide, and a long file name ran off the error box.
+void TestPageScript::longUnbrokenTextsBreak()
+{
+    ReportView report;
+    QByteArray page = reportPage(20, true);
+    page.replace("<td>Nordgrid Utilities</td>", "<td>" + QByteArray(200000, 'W') + "</td>");
+    page.replace("transformer-test.kvxml", QByteArray(400, 'f') + ".kvxml");
+    QVERIFY(report.loadReport(page));
+    report.js(applyOptionsScript());
+    QVERIFY2(
+        report
+            .js(QStringLiteral("document.documentElement.scrollWidth "
+                               "<= document.documentElement.clientWidth + 1"))
+            .toBool(),
+        qPrintable(report.js(QStringLiteral("document.documentElement.scrollWidth")).toString()));
+    // The value wraps onto many lines, and the file name inside the problem box.
+    QVERIFY(report
+                .js(QStringLiteral("document.querySelector('#head_customer td').offsetHeight "
+                                   "> 100"))
+                .toBool());
+    QVERIFY(report
+                .js(QStringLiteral("(e => e.scrollWidth <= e.clientWidth + 1 && e.offsetHeight "
+                                   "> 100)(document.querySelector('.errorMessage'))"))
+                .toBool());
+}
+
 void TestPageScript::diagramLabelsFitTheDiagram()
 {
     ReportView *report = sharedView();
@@ -1308,11 +1336,14 @@ void TestPageScript::printShowsEveryRow()
                  qPrintable(QStringLiteral("row %1 (%2) is missing").arg(i).arg(expected)));
     }
     for (const char *absent :
-         {"Showing1to", "Gotopage", "Previous", "<topofpage>", "PD(t)/V(t)diagrams",
-          "Therewere"
-          "someproblems",
-          "transformer-test"})
+         {"Showing1to", "Gotopage", "Previous", "<topofpage>", "PD(t)/V(t)diagrams"})
         QVERIFY2(!text.contains(QLatin1String(absent)), absent);
+    // The problems of reading the report are printed (on the first page, above the report).
+    const int problems = text.indexOf(QLatin1String("Therewere"
+                                                    "someproblems"));
+    QVERIFY(problems >= 0);
+    QVERIFY(text.contains(QLatin1String("transformer-test")));
+    QVERIFY(problems < text.indexOf(QLatin1String("PDMeasurementReport")));
     QVERIFY(text.contains(QLatin1String("MeasuredValues")));
     QVERIFY(text.contains(QLatin1String("PDMeasurementReport")));
 }

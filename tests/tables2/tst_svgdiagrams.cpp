@@ -214,7 +214,10 @@ void TestSvgDiagrams::qvDiagramFragments_data()
         "x1=\"-5\" x2=\"500\" y1=\"0\" y2=\"0\" stroke=\"black\" "
         "stroke-width=\"0.1ex\"/><text class=\"diaLabel chargeLabel\" "
         "fill=\"blue\" text-anchor=\"end\" dominant-baseline=\"central\" "
-        "transform=\"scale(1 -1)\" y=\"-0\" x=\"-5\">0&#xA0;C</text>");
+        "transform=\"scale(1 -1)\" y=\"-0\" x=\"-5\">0&#xA0;pC</text>");
+    // The zero of an axis in kV is labelled in kV, not in the bare unit ("0 V").
+    QTest::newRow("voltage axis zero in the axis's unit")
+        << QStringLiteral("y=\"1.5em\" x=\"0\">0&#xA0;kV</text>");
     QTest::newRow("PD axis reflects only the channel")
         << QStringLiteral("y=\"-400\" x=\"-5\">160&#xA0;pC</text><line x1=\"0\" x2=\"0\"");
     QTest::newRow("voltage ticks and captions") << QStringLiteral(

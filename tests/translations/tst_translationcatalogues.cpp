@@ -150,8 +150,8 @@ QString markupDifference(const Message &message)
 
 QStringList lupdateInputs()
 {
-    QStringList inputs
-        = {QStringLiteral("converter"), QStringLiteral("viewmodels"), QStringLiteral("plugin")};
+    QStringList inputs = {QStringLiteral("converter"), QStringLiteral("pdffinish"),
+                          QStringLiteral("viewmodels"), QStringLiteral("plugin")};
     const QDir qmlDir(
         QStringLiteral(QUILLMERE_SOURCE_DIR "/resources/ARVENKO/Quillmere/ReportViewer"));
     const QStringList qmlFiles

@@ -81,6 +81,7 @@ void TestReportOptionsViewModel::defaults()
     QCOMPARE(vm.pdfPageSize(), QPageSize::A4);
     QCOMPARE(vm.pdfPageOrientation(), QPageLayout::Portrait);
     QCOMPARE(vm.pdfPointSize(), 10.0);
+    QCOMPARE(vm.pdfPageFooter(), true);
     QVERIFY(vm.perChannelSettings().isEmpty());
     QVERIFY(vm.devices().isEmpty());
     QCOMPARE(vm.exposeGeneratedHtml(), false);
@@ -121,6 +122,8 @@ void TestReportOptionsViewModel::setterSignals_data()
     QTest::newRow("pdf point size reaches the page")
         << "pdfPointSize" << QVariant(12.5)
         << QStringList {"pdfPointSizeChanged", "optionsChanged"};
+    QTest::newRow("pdf page footer only notifies")
+        << "pdfPageFooter" << QVariant(false) << QStringList {"pdfPageFooterChanged"};
     QTest::newRow("expose generated html")
         << "exposeGeneratedHtml" << QVariant(true) << QStringList {"optionsChanged"};
     QTest::newRow("logo width") << "companyLogoWidth" << QVariant(20.0)
@@ -363,6 +366,7 @@ void TestReportOptionsViewModel::storeApplyRoundTripThroughFile()
         vm.setPdfPageSizeIdx(4);
         vm.setPdfPageOrientationIdx(1);
         vm.setPdfPointSize(8);
+        vm.setPdfPageFooter(false);
         vm.setPerChannelSettings({{"1", QVariantMap {{"pdQuantity", "peakCharge"}}}});
         QVERIFY(korvane::utilities::VariantMapJsonSerializer::store(path, vm.store(), true));
     }
@@ -380,6 +384,7 @@ void TestReportOptionsViewModel::storeApplyRoundTripThroughFile()
     QCOMPARE(vm.pdfPageSize(), QPageSize::Ledger);
     QCOMPARE(vm.pdfPageOrientation(), QPageLayout::Landscape);
     QCOMPARE(vm.pdfPointSize(), 8.0);
+    QCOMPARE(vm.pdfPageFooter(), false);
     // Not persisted:
     QCOMPARE(vm.csvIncludeSettings(), false);
     QVERIFY(vm.perChannelSettings().isEmpty());
@@ -389,6 +394,7 @@ void TestReportOptionsViewModel::applyIgnoresEntriesOfTheWrongType_data()
 {
     QTest::addColumn<QVariantMap>("map");
     QTest::newRow("text for a flag") << QVariantMap {{"displayQIec", "no"}};
+    QTest::newRow("text for the page footer flag") << QVariantMap {{"pdfPageFooter", "no"}};
     QTest::newRow("list for a width") << QVariantMap {{"companyLogoWidth", QVariantList {1}}};
     QTest::newRow("fraction for an index") << QVariantMap {{"pdfPageSizeIdx", 1.5}};
     QTest::newRow("number for a separator") << QVariantMap {{"csvSeparatorChar", 5}};

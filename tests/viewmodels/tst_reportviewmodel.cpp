@@ -615,7 +615,7 @@ void TestReportViewModel::corruptSettingsFileKeepsDefaults()
     QVERIFY(written.isObject());
     QCOMPARE(written.object().keys().size(), defaults.size());
     QCOMPARE(written.object().value("pdfFolder").toString(), storedExportDefault());
-    QCOMPARE(defaults.size(), 4 + 27 + 2);
+    QCOMPARE(defaults.size(), 4 + 28 + 2);
 }
 
 QTEST_MAIN(TestReportViewModel)

@@ -103,7 +103,8 @@ struct PageState
     QStringList diagramParts; ///< local names of the elements inside diagrams
     QStringList handlers; ///< "element@attribute" of every on... attribute
     QStringList scriptUrls; ///< every href, src or action that starts with "javascript:"
-    int payloadElements = -1; ///< elements that only a payload makes
+    int payloadElements = -1; ///< elements that only a payload makes (the page's own section
+                              ///< markers in the captions aside)
 };
 
 const char pageStateScript[] = R"JS((function () {
@@ -142,7 +143,8 @@ const char pageStateScript[] = R"JS((function () {
         diagramParts: Array.from(diagramParts).sort(),
         scriptUrls: scriptUrls,
         payloadElements: document.querySelectorAll(
-            'img[src="x"], iframe, object, embed, [onerror], [onbegin], svg[onload], a[href]')
+            'img[src="x"], iframe, object, embed, [onerror], [onbegin], svg[onload], '
+            + 'a[href]:not(.sectionMarker), caption > a.sectionMarker:not([href^="quillmere-section:"])')
             .length,
     };
 })())JS";

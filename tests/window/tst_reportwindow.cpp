@@ -12,6 +12,8 @@
 #include <QXmlStreamReader>
 #include <QtWebEngine/qtwebengineglobal.h>
 
+#include <sys/stat.h>
+
 using WindowTest::WindowHost;
 using WindowTest::WorkerBlock;
 
@@ -78,6 +80,7 @@ private slots:
     void pdfExportFailureIsReported();
     void typedExportFolderIsResolved();
     void fileNamesShowAsPlainText();
+    void pdfPageFooterOption();
     void csvExport_data();
     void csvExport();
     void imageExport_data();
@@ -473,10 +476,13 @@ void TestReportWindow::pdfExport()
         return;
     }
 
+    QSignalSpy finished(vm, SIGNAL(pdfExportFinished(bool, QString)));
     QTRY_VERIFY(!dialog->isVisible());
     QTRY_VERIFY(isShown(host.object("pdfMessage")));
     QTRY_COMPARE_WITH_TIMEOUT(printed.count(), 1, 60000);
     QVERIFY(printed.at(0).at(1).toBool());
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 30000);
+    QVERIFY(finished.at(0).at(0).toBool());
     QTRY_COMPARE(textOf(host.object("pdfMessage")),
                  QStringLiteral("Report was successfully exported to PDF."));
     QTRY_VERIFY(isShown(host.object("pdfMessage")));
@@ -489,6 +495,13 @@ void TestReportWindow::pdfExport()
     const QString text = pdfText(pdfFile);
     QVERIFY2(text.contains(QLatin1String("Baltic Transformer Works")), qPrintable(text.left(400)));
     QVERIFY(text.contains(QLatin1String("PO-2025-3963")));
+    // The finished file: footers on its pages, and the user's normal file mode.
+    QVERIFY(text.contains(QLatin1String("Page 1 of ")));
+    const mode_t mask = umask(0);
+    umask(mask);
+    struct stat status;
+    QCOMPARE(stat(QFile::encodeName(pdfFile).constData(), &status), 0);
+    QCOMPARE(int(status.st_mode & 0777), int(0666 & ~mask));
 
     // The message goes when its timer has run out.
     QVERIFY(QMetaObject::invokeMethod(host.object("pdfMsgTimer"), "triggered"));
@@ -606,6 +619,31 @@ void TestReportWindow::fileNamesShowAsPlainText()
         textOf(host.object("fileExistsLabel")).contains(QLatin1String("&lt;font color=&quot;")));
     host.click(host.buttonWithText(host.item("fileExistsWarning"), QStringLiteral("No")));
     QMetaObject::invokeMethod(host.item("csvOptionsWindow"), "reject");
+}
+
+/// Guards against the dialog's footer option not reaching the finished file.
+void TestReportWindow::pdfPageFooterOption()
+{
+    QTemporaryDir folder;
+    WindowHost host;
+    QVERIFY(host.loadReport(WindowTest::sampleReportPath()));
+    host.viewModel()->setProperty("pdfFolder", folderUrl(folder));
+    QCOMPARE(host.optionsVM()->property("pdfPageFooter").toBool(), true);
+    host.click(host.item("saveAsPDFButton"));
+    QTRY_VERIFY(host.item("pdfOptionsWindow")->isVisible());
+    QQuickItem *checkBox = host.item("pdfPageFooterCheckBox");
+    QTRY_VERIFY(checkBox->property("checked").toBool());
+    host.click(checkBox);
+    QTRY_COMPARE(host.optionsVM()->property("pdfPageFooter").toBool(), false);
+    QVERIFY(!checkBox->property("checked").toBool());
+
+    QSignalSpy finished(host.viewModel(), SIGNAL(pdfExportFinished(bool, QString)));
+    host.click(host.item("saveButton"));
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 60000);
+    QVERIFY2(finished.at(0).at(0).toBool(), qPrintable(finished.at(0).at(1).toString()));
+    const QString text = pdfText(host.viewModel()->property("pdfFileName").toString());
+    QVERIFY(text.contains(QLatin1String("PO-2025-3963")));
+    QVERIFY2(!text.contains(QLatin1String("Page 1 of")), qPrintable(text.right(300)));
 }
 
 void TestReportWindow::csvExport_data()
@@ -1249,9 +1287,12 @@ void TestReportWindow::generatedReportExportsPdf()
     QCOMPARE(host.item("orientationBox")->property("currentIndex").toInt(), 1);
     QCOMPARE(host.item("pageSizeBox")->property("currentIndex").toInt(), 1);
     // Enter in the dialog saves, as the button does.
+    QSignalSpy finished(host.viewModel(), SIGNAL(pdfExportFinished(bool, QString)));
     QTest::keyClick(host.window(), Qt::Key_Return);
     QTRY_COMPARE_WITH_TIMEOUT(printed.count(), 1, 60000);
     QVERIFY(printed.at(0).at(1).toBool());
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 30000);
+    QVERIFY(finished.at(0).at(0).toBool());
 
     const QString pdfFile = host.viewModel()->property("pdfFileName").toString();
     const QString text = pdfText(pdfFile);

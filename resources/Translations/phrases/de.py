@@ -303,6 +303,11 @@ TRANSLATIONS = {
     'Channel %1: inception voltage %2 [V]': 'Kanal %1: Einsetzspannung %2 [V]',
     'Channel %1: extinction voltage %2 [V]': 'Kanal %1: Aussetzspannung %2 [V]',
     'Problem': 'Problem',
+    # The finished PDF: page footer and its option.
+    'Page %1 of %2': 'Seite %1 von %2',
+    'Incomplete report': 'Unvollständiger Bericht',
+    'Page numbers and report identity': 'Seitenzahlen und Berichtskennung',
+    'Incomplete report: the file ended before its end was read. The data shown stop where the reading stopped.': 'Unvollständiger Bericht: Die Datei endete, bevor ihr Ende gelesen wurde. Die gezeigten Daten enden dort, wo das Lesen abbrach.',
 }
 
 # The reader's capped problem list.

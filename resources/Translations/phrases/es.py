@@ -303,6 +303,11 @@ TRANSLATIONS = {
     'Channel %1: inception voltage %2 [V]': 'Canal %1: tensión de aparición %2 [V]',
     'Channel %1: extinction voltage %2 [V]': 'Canal %1: tensión de extinción %2 [V]',
     'Problem': 'Problema',
+    # The finished PDF: page footer and its option.
+    'Page %1 of %2': 'Página %1 de %2',
+    'Incomplete report': 'Informe incompleto',
+    'Page numbers and report identity': 'Números de página e identificación del informe',
+    'Incomplete report: the file ended before its end was read. The data shown stop where the reading stopped.': 'Informe incompleto: el archivo terminó antes de leerse su final. Los datos mostrados terminan donde se detuvo la lectura.',
 }
 
 # The reader's capped problem list.

@@ -306,6 +306,11 @@ TRANSLATIONS = {
     'Channel %1: inception voltage %2 [V]': "Voie %1 : tension d'apparition %2 [V]",
     'Channel %1: extinction voltage %2 [V]': "Voie %1 : tension d'extinction %2 [V]",
     'Problem': 'Problème',
+    # The finished PDF: page footer and its option.
+    'Page %1 of %2': 'Page %1 sur %2',
+    'Incomplete report': 'Rapport incomplet',
+    'Page numbers and report identity': 'Numéros de page et identification du rapport',
+    'Incomplete report: the file ended before its end was read. The data shown stop where the reading stopped.': 'Rapport incomplet : le fichier s\'est terminé avant que sa fin ne soit lue. Les données affichées s\'arrêtent là où la lecture s\'est arrêtée.',
 }
 
 # The reader's capped problem list.

@@ -304,6 +304,11 @@ TRANSLATIONS = {
     'Channel %1: inception voltage %2 [V]': 'チャンネル %1: 開始電圧 %2 [V]',
     'Channel %1: extinction voltage %2 [V]': 'チャンネル %1: 消滅電圧 %2 [V]',
     'Problem': '問題',
+    # The finished PDF: page footer and its option.
+    'Page %1 of %2': '%1 / %2 ページ',
+    'Incomplete report': '不完全なレポート',
+    'Page numbers and report identity': 'ページ番号とレポート識別情報',
+    'Incomplete report: the file ended before its end was read. The data shown stop where the reading stopped.': '不完全なレポート: ファイルの終わりまで読み込む前にファイルが終了しました。表示されているデータは読み込みが停止した箇所までです。',
 }
 
 # The reader's capped problem list.

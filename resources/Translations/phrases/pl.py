@@ -306,6 +306,11 @@ TRANSLATIONS = {
     'Channel %1: inception voltage %2 [V]': 'Kanał %1: napięcie zapłonu %2 [V]',
     'Channel %1: extinction voltage %2 [V]': 'Kanał %1: napięcie zaniku %2 [V]',
     'Problem': 'Problem',
+    # The finished PDF: page footer and its option.
+    'Page %1 of %2': 'Strona %1 z %2',
+    'Incomplete report': 'Raport niekompletny',
+    'Page numbers and report identity': 'Numery stron i identyfikacja raportu',
+    'Incomplete report: the file ended before its end was read. The data shown stop where the reading stopped.': 'Raport niekompletny: plik zakończył się, zanim odczytano jego koniec. Pokazane dane kończą się w miejscu, w którym przerwano odczyt.',
 }
 
 # The reader's capped problem list.

@@ -303,6 +303,11 @@ TRANSLATIONS = {
     'Channel %1: inception voltage %2 [V]': 'Canal %1: tensão de início %2 [V]',
     'Channel %1: extinction voltage %2 [V]': 'Canal %1: tensão de extinção %2 [V]',
     'Problem': 'Problema',
+    # The finished PDF: page footer and its option.
+    'Page %1 of %2': 'Página %1 de %2',
+    'Incomplete report': 'Relatório incompleto',
+    'Page numbers and report identity': 'Números de página e identificação do relatório',
+    'Incomplete report: the file ended before its end was read. The data shown stop where the reading stopped.': 'Relatório incompleto: o arquivo terminou antes de seu fim ser lido. Os dados mostrados terminam onde a leitura parou.',
 }
 
 # The reader's capped problem list.

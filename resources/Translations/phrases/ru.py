@@ -304,6 +304,11 @@ TRANSLATIONS = {
     'Channel %1: inception voltage %2 [V]': 'Канал %1: напряжение возникновения %2 [В]',
     'Channel %1: extinction voltage %2 [V]': 'Канал %1: напряжение погасания %2 [В]',
     'Problem': 'Проблема',
+    # The finished PDF: page footer and its option.
+    'Page %1 of %2': 'Страница %1 из %2',
+    'Incomplete report': 'Неполный протокол',
+    'Page numbers and report identity': 'Номера страниц и данные протокола',
+    'Incomplete report: the file ended before its end was read. The data shown stop where the reading stopped.': 'Неполный протокол: файл закончился до того, как был прочитан его конец. Показанные данные обрываются там, где остановилось чтение.',
 }
 
 # The reader's capped problem list.

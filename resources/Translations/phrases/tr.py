@@ -303,6 +303,11 @@ TRANSLATIONS = {
     'Channel %1: inception voltage %2 [V]': 'Kanal %1: başlama gerilimi %2 [V]',
     'Channel %1: extinction voltage %2 [V]': 'Kanal %1: sönme gerilimi %2 [V]',
     'Problem': 'Sorun',
+    # The finished PDF: page footer and its option.
+    'Page %1 of %2': 'Sayfa %1 / %2',
+    'Incomplete report': 'Eksik rapor',
+    'Page numbers and report identity': 'Sayfa numaraları ve rapor kimliği',
+    'Incomplete report: the file ended before its end was read. The data shown stop where the reading stopped.': 'Eksik rapor: dosya, sonu okunmadan bitti. Gösterilen veriler okumanın durduğu yerde biter.',
 }
 
 # The reader's capped problem list.

@@ -304,6 +304,11 @@ TRANSLATIONS = {
     'Channel %1: inception voltage %2 [V]': '通道 %1：起始电压 %2 [V]',
     'Channel %1: extinction voltage %2 [V]': '通道 %1：熄灭电压 %2 [V]',
     'Problem': '问题',
+    # The finished PDF: page footer and its option.
+    'Page %1 of %2': '第 %1 页，共 %2 页',
+    'Incomplete report': '报告不完整',
+    'Page numbers and report identity': '页码和报告标识',
+    'Incomplete report: the file ended before its end was read. The data shown stop where the reading stopped.': '报告不完整：文件在读到结尾之前就结束了。所显示的数据止于读取停止之处。',
 }
 
 # The reader's capped problem list.

@@ -1,4 +1,5 @@
-// Options of the PDF export: destination folder, page size, orientation and print font size.
+// Options of the PDF export: destination folder, page size, orientation, print font size and
+// the page footer.
 // Edits the view models directly.
 import QtQuick 2.9
 import QtQuick.Layouts 1.3
@@ -132,5 +133,23 @@ GridLayout {
             if (root.optionsVM)
                 root.optionsVM.pdfPointSize = Math.min(100, Math.max(0.1, value));
         }
+    }
+
+    ARVENKOThemedCheckBox {
+        id: pdfPageFooterCheckBox
+        objectName: "pdfPageFooterCheckBox"
+        Layout.columnSpan: 2
+        theme: root.theme
+        textFormat: Text.PlainText
+        text: qsTr("Page numbers and report identity") + TranslationManager.enableRetranslation
+        onClicked: {
+            if (root.optionsVM)
+                root.optionsVM.pdfPageFooter = checked;
+        }
+    }
+    Binding {
+        target: pdfPageFooterCheckBox
+        property: "checked"
+        value: !!root.optionsVM && root.optionsVM.pdfPageFooter
     }
 }

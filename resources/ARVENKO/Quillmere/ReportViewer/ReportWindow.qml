@@ -100,6 +100,11 @@ ARVENKOThemedWindow {
         question.open();
     }
 
+    // The page's data for the finished PDF (footer, outline, document information) are read
+    // from the print page before printing; the print goes to a temporary file that the view
+    // model finishes into pdfFileName.
+    property var pdfPageData: null
+
     // The PDF is printed from a print page of its own (the shown page holds only the shown rows),
     // loaded in an offscreen view of its own profile that goes after printing.
     function exportPdf() {
@@ -134,9 +139,13 @@ ARVENKOThemedWindow {
             webView.runJavaScript("shownDiagrams()", function (diagrams) {
                 view.runJavaScript("takeDiagrams(%1)".arg(JSON.stringify(diagrams || [])),
                                    function () {
-                                       view.printToPdf(viewModel.pdfFileName,
-                                                       viewModel.optionsVM.pdfPageSize,
-                                                       viewModel.optionsVM.pdfPageOrientation);
+                                       view.runJavaScript(viewModel.pdfPageDataScript(),
+                                                          function (pageData) {
+                                           root.pdfPageData = pageData;
+                                           view.printToPdf(viewModel.pdfPrintFileName(),
+                                                           viewModel.optionsVM.pdfPageSize,
+                                                           viewModel.optionsVM.pdfPageOrientation);
+                                       });
                                    });
             });
         });
@@ -156,7 +165,7 @@ ARVENKOThemedWindow {
             Qt.openUrlExternally(viewModel.pdfFileUrl);
     }
 
-    // Ends the print page at once (its render process with it) and removes the unfinished file.
+    // Ends the print page at once (its render process with it) and removes the unfinished print.
     function cancelPdfExport() {
         printLoader.active = false;
         if (viewModel)
@@ -164,6 +173,14 @@ ARVENKOThemedWindow {
         pdfMessage.printing = false;
         pdfMessage.showing = false;
         saveAsPDFButton.enabled = Qt.binding(root.pdfExportPossible);
+    }
+
+    // The finishing step (footer, outline, document information) has written pdfFileName.
+    Connections {
+        target: root.viewModel
+        function onPdfExportFinished(success) {
+            root.finishPdfExport(success);
+        }
     }
 
     function exportCsv() {
@@ -932,12 +949,17 @@ ARVENKOThemedWindow {
                                 else if (loadRequest.status === WebEngineView.LoadFailedStatus)
                                     root.finishPdfExport(false);
                             }
-                            onPdfPrintingFinished: root.finishPdfExport(success)
                             onRenderProcessTerminated: {
                                 console.warn(lcUi, root.fillTemplate(
                                                  "print page: render process terminated: status %1 exit code %2",
                                                  [terminationStatus, exitCode]));
                                 root.finishPdfExport(false);
+                            }
+                            onPdfPrintingFinished: {
+                                if (success && root.viewModel)
+                                    root.viewModel.finishPdf(root.pdfPageData);
+                                else
+                                    root.finishPdfExport(false);
                             }
                         }
                     }

@@ -1,0 +1,3 @@
+#include "pdffinishlogging.h"
+
+Q_LOGGING_CATEGORY(lcPdfFinish, "quillmere.pdffinish", QtWarningMsg)
