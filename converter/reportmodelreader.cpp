@@ -410,6 +410,34 @@ void ReportConverter::Handler::storeText(QString &field, const QStringRef &text)
         field += text;
 }
 
+namespace {
+
+/// The date of a "yyyy-MM-dd" text, invalid for any other text. Parsed by hand: Qt's date
+/// parser shares calendar state between threads, and reports are read on several at once.
+QDate isoDate(const QStringRef &text)
+{
+    if (text.size() != 10 || text.at(4) != QLatin1Char('-') || text.at(7) != QLatin1Char('-'))
+        return {};
+    const auto number = [&text](int from, int length) {
+        int value = 0;
+        for (int i = from; i < from + length; ++i) {
+            const QChar c = text.at(i);
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return -1;
+            value = value * 10 + (c.unicode() - '0');
+        }
+        return value;
+    };
+    const int year = number(0, 4);
+    const int month = number(5, 2);
+    const int day = number(8, 2);
+    if (year < 0 || month < 0 || day < 0)
+        return {};
+    return QDate(year, month, day);
+}
+
+} // namespace
+
 void ReportConverter::Handler::readTestInfoText(const QStringRef &text)
 {
     if (!m_testInfo)
@@ -417,7 +445,7 @@ void ReportConverter::Handler::readTestInfoText(const QStringRef &text)
     quillmere::TestInfo &info = *m_testInfo;
     const QString &name = m_currentElementName;
     if (name == QLatin1String("reportDate")) {
-        info.reportDate = QDate::fromString(text.toString(), QStringLiteral("yyyy-MM-dd"));
+        info.reportDate = isoDate(text);
     } else if (name == QLatin1String("operator")) {
         storeText(info.operatorName, text);
     } else if (name == QLatin1String("customer")) {

@@ -5,11 +5,14 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDate>
 #include <QFile>
+#include <QLocale>
 #include <QTextStream>
 #include <QXmlStreamReader>
 
 #include <iterator>
+#include <mutex>
 
 namespace {
 
@@ -86,7 +89,18 @@ QString pageSafeText(const QString &text)
 
 } // namespace
 
-ReportConverter::Handler::Handler() = default;
+ReportConverter::Handler::Handler()
+{
+    // Qt sets up its calendars on their first use, and that set-up is not safe when several
+    // threads (reports read at once) get there together: the first handler does it alone.
+    static std::once_flag calendarsReady;
+    std::call_once(calendarsReady, [] {
+        const QDate date(2000, 1, 1);
+        Q_UNUSED(date.toString(QStringLiteral("yyyy-MM-dd")));
+        Q_UNUSED(QDate::fromString(QStringLiteral("2000-01-01"), Qt::ISODate));
+        Q_UNUSED(QLocale().toString(date, QLocale::ShortFormat));
+    });
+}
 
 ReportConverter::Handler::~Handler() = default;
 

@@ -14,8 +14,8 @@
 #include "pageprinter.h"
 #include "pdffinisher.h"
 
-#include "printbudget.h"
 #include "optionsdocument.h"
+#include "printbudget.h"
 #include "reportoptionsviewmodel.h"
 #include "threadpipedevice.h"
 

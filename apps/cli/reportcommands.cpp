@@ -130,8 +130,8 @@ bool convertPage(const QString &reportFile, QIODevice *output, bool standalone,
     const ReportOptionsViewModel options; // the viewer's defaults
     const QString problem = StandalonePage::inlineResources(&page, options.options().toUtf8());
     if (!problem.isEmpty()) {
-        *verdict = failedOutcome(QStringLiteral("%1: no stand-alone page: %2")
-                                     .arg(Batch::name(reportFile), problem));
+        *verdict = failedOutcome(
+            QStringLiteral("%1: no stand-alone page: %2").arg(Batch::name(reportFile), problem));
         return false;
     }
     if (output->write(page) != page.size()) {
@@ -519,13 +519,17 @@ QVector<Command> makeCommands()
     html.description = QStringLiteral("Convert REPORT into the HTML page of the report viewer "
                                       "(standard output without -o); several reports into "
                                       "FOLDER/<name>.html.");
-    html.options = QList<QCommandLineOption> {outputOption(
-                       QStringLiteral("FILE|FOLDER"),
-                       QStringLiteral("Write the page into FILE (into FOLDER for several).")),
-                   QCommandLineOption(standaloneName,
-                                      QStringLiteral("Write a page that opens from a file in any "
-                                                     "browser (style sheet, script and images "
-                                                     "inline)."))}
+    html.options
+        = QList<
+              QCommandLineOption> {outputOption(
+                                       QStringLiteral("FILE|FOLDER"),
+                                       QStringLiteral(
+                                           "Write the page into FILE (into FOLDER for several).")),
+                                   QCommandLineOption(
+                                       standaloneName,
+                                       QStringLiteral("Write a page that opens from a file in any "
+                                                      "browser (style sheet, script and images "
+                                                      "inline)."))}
         + Batch::options();
     html.validate = validateHtml;
     html.run = runHtml;

@@ -63,6 +63,22 @@
         <source>Include settings in CSV file</source>
         <translation>Einstellungen in die CSV-Datei aufnehmen</translation>
     </message>
+    <message>
+        <source>Shortest exact numbers (instead of 17 digits)</source>
+        <translation>Kürzeste exakte Zahlen (statt 17 Stellen)</translation>
+    </message>
+    <message>
+        <source>Channels (none checked: all)</source>
+        <translation>Kanäle (keiner gewählt: alle)</translation>
+    </message>
+    <message>
+        <source>Values (names, comma-separated; empty: all)</source>
+        <translation>Werte (Namen, durch Komma getrennt; leer: alle)</translation>
+    </message>
+    <message>
+        <source>Time range [s] (empty: open)</source>
+        <translation>Zeitbereich [s] (leer: offen)</translation>
+    </message>
 </context>
 <context>
     <name>GeneralOptions</name>
@@ -229,6 +245,10 @@
     <message>
         <source>V and f&lt;sub&gt;V&lt;/sub&gt; values</source>
         <translation>U- und f&lt;sub&gt;U&lt;/sub&gt;-Werte</translation>
+    </message>
+    <message>
+        <source>not in this report</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -936,6 +956,50 @@
         <source>%1 more problems were found and are not listed.&lt;br/&gt;</source>
         <translation>%1 weitere Probleme wurden gefunden und sind nicht aufgeführt.&lt;br/&gt;</translation>
     </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Test Voltage [V]</source>
+        <translation>Prüfspannung [V]</translation>
+    </message>
+    <message>
+        <source>Duration [s]</source>
+        <translation>Dauer [s]</translation>
+    </message>
+    <message>
+        <source>Channel %1: PD quantity</source>
+        <translation>Kanal %1: TE-Größe</translation>
+    </message>
+    <message>
+        <source>Channel %1: maximum of the PD quantity</source>
+        <translation>Kanal %1: Maximum der TE-Größe</translation>
+    </message>
+    <message>
+        <source>Channel %1: mean of the PD quantity</source>
+        <translation>Kanal %1: Mittelwert der TE-Größe</translation>
+    </message>
+    <message>
+        <source>Channel %1: maximum RMS voltage [V]</source>
+        <translation>Kanal %1: maximale Effektivspannung [V]</translation>
+    </message>
+    <message>
+        <source>Channel %1: pass/fail %2</source>
+        <translation>Kanal %1: Bestanden/Nicht bestanden %2</translation>
+    </message>
+    <message>
+        <source>Channel %1: inception voltage %2 [V]</source>
+        <translation>Kanal %1: Einsetzspannung %2 [V]</translation>
+    </message>
+    <message>
+        <source>Channel %1: extinction voltage %2 [V]</source>
+        <translation>Kanal %1: Aussetzspannung %2 [V]</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Problem</translation>
+    </message>
 </context>
 <context>
     <name>ReportConverter::Handler</name>
@@ -1117,6 +1181,33 @@
     </message>
 </context>
 <context>
+    <name>ReportViewModel</name>
+    <message>
+        <source>A folder of that name is in the way.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is write-protected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no permission to write in the folder %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ReportWindow</name>
     <message>
         <source>Report Viewer for ARVENKO TERVO Suite</source>
@@ -1253,6 +1344,18 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The PDF file would replace the report itself; choose another folder.</source>
+        <translation>Die PDF-Datei würde den Bericht selbst ersetzen; wählen Sie einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>The folder&lt;br&gt;&lt;i&gt;%1&lt;/i&gt;&lt;br&gt;does not exist.&lt;br&gt;Do you want to create it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The images could not be written.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -63,6 +63,22 @@
         <source>Include settings in CSV file</source>
         <translation>Incluir la configuración en el archivo CSV</translation>
     </message>
+    <message>
+        <source>Shortest exact numbers (instead of 17 digits)</source>
+        <translation>Números exactos más cortos (en lugar de 17 dígitos)</translation>
+    </message>
+    <message>
+        <source>Channels (none checked: all)</source>
+        <translation>Canales (ninguno marcado: todos)</translation>
+    </message>
+    <message>
+        <source>Values (names, comma-separated; empty: all)</source>
+        <translation>Valores (nombres separados por comas; vacío: todos)</translation>
+    </message>
+    <message>
+        <source>Time range [s] (empty: open)</source>
+        <translation>Intervalo de tiempo [s] (vacío: abierto)</translation>
+    </message>
 </context>
 <context>
     <name>GeneralOptions</name>
@@ -229,6 +245,10 @@
     <message>
         <source>V and f&lt;sub&gt;V&lt;/sub&gt; values</source>
         <translation>Valores de V y f&lt;sub&gt;V&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>not in this report</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -936,6 +956,50 @@
         <source>%1 more problems were found and are not listed.&lt;br/&gt;</source>
         <translation>Se encontraron %1 problemas más que no se enumeran.&lt;br/&gt;</translation>
     </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Test Voltage [V]</source>
+        <translation>Tensión de ensayo [V]</translation>
+    </message>
+    <message>
+        <source>Duration [s]</source>
+        <translation>Duración [s]</translation>
+    </message>
+    <message>
+        <source>Channel %1: PD quantity</source>
+        <translation>Canal %1: magnitud de DP</translation>
+    </message>
+    <message>
+        <source>Channel %1: maximum of the PD quantity</source>
+        <translation>Canal %1: máximo de la magnitud de DP</translation>
+    </message>
+    <message>
+        <source>Channel %1: mean of the PD quantity</source>
+        <translation>Canal %1: media de la magnitud de DP</translation>
+    </message>
+    <message>
+        <source>Channel %1: maximum RMS voltage [V]</source>
+        <translation>Canal %1: tensión eficaz máxima [V]</translation>
+    </message>
+    <message>
+        <source>Channel %1: pass/fail %2</source>
+        <translation>Canal %1: apto/no apto %2</translation>
+    </message>
+    <message>
+        <source>Channel %1: inception voltage %2 [V]</source>
+        <translation>Canal %1: tensión de aparición %2 [V]</translation>
+    </message>
+    <message>
+        <source>Channel %1: extinction voltage %2 [V]</source>
+        <translation>Canal %1: tensión de extinción %2 [V]</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Problema</translation>
+    </message>
 </context>
 <context>
     <name>ReportConverter::Handler</name>
@@ -1117,6 +1181,33 @@
     </message>
 </context>
 <context>
+    <name>ReportViewModel</name>
+    <message>
+        <source>A folder of that name is in the way.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is write-protected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no permission to write in the folder %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ReportWindow</name>
     <message>
         <source>Report Viewer for ARVENKO TERVO Suite</source>
@@ -1253,6 +1344,18 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>The PDF file would replace the report itself; choose another folder.</source>
+        <translation>El archivo PDF sustituiría al propio informe; elija otra carpeta.</translation>
+    </message>
+    <message>
+        <source>The folder&lt;br&gt;&lt;i&gt;%1&lt;/i&gt;&lt;br&gt;does not exist.&lt;br&gt;Do you want to create it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The images could not be written.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -63,6 +63,22 @@
         <source>Include settings in CSV file</source>
         <translation>Inclure les réglages dans le fichier CSV</translation>
     </message>
+    <message>
+        <source>Shortest exact numbers (instead of 17 digits)</source>
+        <translation>Nombres exacts les plus courts (au lieu de 17 chiffres)</translation>
+    </message>
+    <message>
+        <source>Channels (none checked: all)</source>
+        <translation>Voies (aucune cochée : toutes)</translation>
+    </message>
+    <message>
+        <source>Values (names, comma-separated; empty: all)</source>
+        <translation>Valeurs (noms séparés par des virgules ; vide : toutes)</translation>
+    </message>
+    <message>
+        <source>Time range [s] (empty: open)</source>
+        <translation>Plage de temps [s] (vide : ouverte)</translation>
+    </message>
 </context>
 <context>
     <name>GeneralOptions</name>
@@ -229,6 +245,10 @@
     <message>
         <source>V and f&lt;sub&gt;V&lt;/sub&gt; values</source>
         <translation>Valeurs U et f&lt;sub&gt;U&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>not in this report</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -936,6 +956,50 @@
         <source>%1 more problems were found and are not listed.&lt;br/&gt;</source>
         <translation>%1 autres problèmes ont été trouvés et ne sont pas listés.&lt;br/&gt;</translation>
     </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Test Voltage [V]</source>
+        <translation>Tension d&apos;essai [V]</translation>
+    </message>
+    <message>
+        <source>Duration [s]</source>
+        <translation>Durée [s]</translation>
+    </message>
+    <message>
+        <source>Channel %1: PD quantity</source>
+        <translation>Voie %1 : grandeur DP</translation>
+    </message>
+    <message>
+        <source>Channel %1: maximum of the PD quantity</source>
+        <translation>Voie %1 : maximum de la grandeur DP</translation>
+    </message>
+    <message>
+        <source>Channel %1: mean of the PD quantity</source>
+        <translation>Voie %1 : moyenne de la grandeur DP</translation>
+    </message>
+    <message>
+        <source>Channel %1: maximum RMS voltage [V]</source>
+        <translation>Voie %1 : tension efficace maximale [V]</translation>
+    </message>
+    <message>
+        <source>Channel %1: pass/fail %2</source>
+        <translation>Voie %1 : réussite/échec %2</translation>
+    </message>
+    <message>
+        <source>Channel %1: inception voltage %2 [V]</source>
+        <translation>Voie %1 : tension d&apos;apparition %2 [V]</translation>
+    </message>
+    <message>
+        <source>Channel %1: extinction voltage %2 [V]</source>
+        <translation>Voie %1 : tension d&apos;extinction %2 [V]</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Problème</translation>
+    </message>
 </context>
 <context>
     <name>ReportConverter::Handler</name>
@@ -1117,6 +1181,33 @@
     </message>
 </context>
 <context>
+    <name>ReportViewModel</name>
+    <message>
+        <source>A folder of that name is in the way.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is write-protected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no permission to write in the folder %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ReportWindow</name>
     <message>
         <source>Report Viewer for ARVENKO TERVO Suite</source>
@@ -1253,6 +1344,18 @@
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>The PDF file would replace the report itself; choose another folder.</source>
+        <translation>Le fichier PDF remplacerait le rapport lui-même ; choisissez un autre dossier.</translation>
+    </message>
+    <message>
+        <source>The folder&lt;br&gt;&lt;i&gt;%1&lt;/i&gt;&lt;br&gt;does not exist.&lt;br&gt;Do you want to create it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The images could not be written.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -63,6 +63,22 @@
         <source>Include settings in CSV file</source>
         <translation>Dołącz ustawienia do pliku CSV</translation>
     </message>
+    <message>
+        <source>Shortest exact numbers (instead of 17 digits)</source>
+        <translation>Najkrótsze dokładne liczby (zamiast 17 cyfr)</translation>
+    </message>
+    <message>
+        <source>Channels (none checked: all)</source>
+        <translation>Kanały (żaden nie zaznaczony: wszystkie)</translation>
+    </message>
+    <message>
+        <source>Values (names, comma-separated; empty: all)</source>
+        <translation>Wartości (nazwy oddzielone przecinkami; puste: wszystkie)</translation>
+    </message>
+    <message>
+        <source>Time range [s] (empty: open)</source>
+        <translation>Zakres czasu [s] (puste: otwarty)</translation>
+    </message>
 </context>
 <context>
     <name>GeneralOptions</name>
@@ -229,6 +245,10 @@
     <message>
         <source>V and f&lt;sub&gt;V&lt;/sub&gt; values</source>
         <translation>Wartości U i&#xa0;f&lt;sub&gt;U&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>not in this report</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -936,6 +956,50 @@
         <source>%1 more problems were found and are not listed.&lt;br/&gt;</source>
         <translation>Znaleziono jeszcze %1 problemów, których nie wymieniono.&lt;br/&gt;</translation>
     </message>
+    <message>
+        <source>File</source>
+        <translation>Plik</translation>
+    </message>
+    <message>
+        <source>Test Voltage [V]</source>
+        <translation>Napięcie probiercze [V]</translation>
+    </message>
+    <message>
+        <source>Duration [s]</source>
+        <translation>Czas trwania [s]</translation>
+    </message>
+    <message>
+        <source>Channel %1: PD quantity</source>
+        <translation>Kanał %1: wielkość WNZ</translation>
+    </message>
+    <message>
+        <source>Channel %1: maximum of the PD quantity</source>
+        <translation>Kanał %1: maksimum wielkości WNZ</translation>
+    </message>
+    <message>
+        <source>Channel %1: mean of the PD quantity</source>
+        <translation>Kanał %1: średnia wielkości WNZ</translation>
+    </message>
+    <message>
+        <source>Channel %1: maximum RMS voltage [V]</source>
+        <translation>Kanał %1: maksymalne napięcie skuteczne [V]</translation>
+    </message>
+    <message>
+        <source>Channel %1: pass/fail %2</source>
+        <translation>Kanał %1: wynik pozytywny/negatywny %2</translation>
+    </message>
+    <message>
+        <source>Channel %1: inception voltage %2 [V]</source>
+        <translation>Kanał %1: napięcie zapłonu %2 [V]</translation>
+    </message>
+    <message>
+        <source>Channel %1: extinction voltage %2 [V]</source>
+        <translation>Kanał %1: napięcie zaniku %2 [V]</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Problem</translation>
+    </message>
 </context>
 <context>
     <name>ReportConverter::Handler</name>
@@ -1117,6 +1181,33 @@
     </message>
 </context>
 <context>
+    <name>ReportViewModel</name>
+    <message>
+        <source>A folder of that name is in the way.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is write-protected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no permission to write in the folder %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ReportWindow</name>
     <message>
         <source>Report Viewer for ARVENKO TERVO Suite</source>
@@ -1253,6 +1344,18 @@
     <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>The PDF file would replace the report itself; choose another folder.</source>
+        <translation>Plik PDF zastąpiłby sam raport; wybierz inny folder.</translation>
+    </message>
+    <message>
+        <source>The folder&lt;br&gt;&lt;i&gt;%1&lt;/i&gt;&lt;br&gt;does not exist.&lt;br&gt;Do you want to create it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The images could not be written.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -63,6 +63,22 @@
         <source>Include settings in CSV file</source>
         <translation>Включить настройки в файл CSV</translation>
     </message>
+    <message>
+        <source>Shortest exact numbers (instead of 17 digits)</source>
+        <translation>Кратчайшие точные числа (вместо 17 цифр)</translation>
+    </message>
+    <message>
+        <source>Channels (none checked: all)</source>
+        <translation>Каналы (ни один не отмечен: все)</translation>
+    </message>
+    <message>
+        <source>Values (names, comma-separated; empty: all)</source>
+        <translation>Величины (имена через запятую; пусто: все)</translation>
+    </message>
+    <message>
+        <source>Time range [s] (empty: open)</source>
+        <translation>Интервал времени [с] (пусто: без ограничения)</translation>
+    </message>
 </context>
 <context>
     <name>GeneralOptions</name>
@@ -229,6 +245,10 @@
     <message>
         <source>V and f&lt;sub&gt;V&lt;/sub&gt; values</source>
         <translation>Значения U и f&lt;sub&gt;U&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>not in this report</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -936,6 +956,50 @@
         <source>%1 more problems were found and are not listed.&lt;br/&gt;</source>
         <translation>Найдено ещё %1 проблем, они не перечислены.&lt;br/&gt;</translation>
     </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Test Voltage [V]</source>
+        <translation>Испытательное напряжение [В]</translation>
+    </message>
+    <message>
+        <source>Duration [s]</source>
+        <translation>Длительность [с]</translation>
+    </message>
+    <message>
+        <source>Channel %1: PD quantity</source>
+        <translation>Канал %1: величина ЧР</translation>
+    </message>
+    <message>
+        <source>Channel %1: maximum of the PD quantity</source>
+        <translation>Канал %1: максимум величины ЧР</translation>
+    </message>
+    <message>
+        <source>Channel %1: mean of the PD quantity</source>
+        <translation>Канал %1: среднее величины ЧР</translation>
+    </message>
+    <message>
+        <source>Channel %1: maximum RMS voltage [V]</source>
+        <translation>Канал %1: максимальное действующее напряжение [В]</translation>
+    </message>
+    <message>
+        <source>Channel %1: pass/fail %2</source>
+        <translation>Канал %1: годен/не годен %2</translation>
+    </message>
+    <message>
+        <source>Channel %1: inception voltage %2 [V]</source>
+        <translation>Канал %1: напряжение возникновения %2 [В]</translation>
+    </message>
+    <message>
+        <source>Channel %1: extinction voltage %2 [V]</source>
+        <translation>Канал %1: напряжение погасания %2 [В]</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Проблема</translation>
+    </message>
 </context>
 <context>
     <name>ReportConverter::Handler</name>
@@ -1117,6 +1181,33 @@
     </message>
 </context>
 <context>
+    <name>ReportViewModel</name>
+    <message>
+        <source>A folder of that name is in the way.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is write-protected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no permission to write in the folder %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ReportWindow</name>
     <message>
         <source>Report Viewer for ARVENKO TERVO Suite</source>
@@ -1253,6 +1344,18 @@
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>The PDF file would replace the report itself; choose another folder.</source>
+        <translation>PDF-файл заменил бы сам отчёт; выберите другую папку.</translation>
+    </message>
+    <message>
+        <source>The folder&lt;br&gt;&lt;i&gt;%1&lt;/i&gt;&lt;br&gt;does not exist.&lt;br&gt;Do you want to create it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The images could not be written.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

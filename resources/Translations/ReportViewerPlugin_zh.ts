@@ -63,6 +63,22 @@
         <source>Include settings in CSV file</source>
         <translation>在 CSV 文件中包含设置</translation>
     </message>
+    <message>
+        <source>Shortest exact numbers (instead of 17 digits)</source>
+        <translation>最短精确数字（而非 17 位）</translation>
+    </message>
+    <message>
+        <source>Channels (none checked: all)</source>
+        <translation>通道（未勾选：全部）</translation>
+    </message>
+    <message>
+        <source>Values (names, comma-separated; empty: all)</source>
+        <translation>数值（名称，以逗号分隔；留空：全部）</translation>
+    </message>
+    <message>
+        <source>Time range [s] (empty: open)</source>
+        <translation>时间范围 [s]（留空：不限）</translation>
+    </message>
 </context>
 <context>
     <name>GeneralOptions</name>
@@ -229,6 +245,10 @@
     <message>
         <source>V and f&lt;sub&gt;V&lt;/sub&gt; values</source>
         <translation>V 和 f&lt;sub&gt;V&lt;/sub&gt; 值</translation>
+    </message>
+    <message>
+        <source>not in this report</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -936,6 +956,50 @@
         <source>%1 more problems were found and are not listed.&lt;br/&gt;</source>
         <translation>另外发现 %1 个问题，未列出。&lt;br/&gt;</translation>
     </message>
+    <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Test Voltage [V]</source>
+        <translation>试验电压 [V]</translation>
+    </message>
+    <message>
+        <source>Duration [s]</source>
+        <translation>持续时间 [s]</translation>
+    </message>
+    <message>
+        <source>Channel %1: PD quantity</source>
+        <translation>通道 %1：局放量</translation>
+    </message>
+    <message>
+        <source>Channel %1: maximum of the PD quantity</source>
+        <translation>通道 %1：局放量最大值</translation>
+    </message>
+    <message>
+        <source>Channel %1: mean of the PD quantity</source>
+        <translation>通道 %1：局放量平均值</translation>
+    </message>
+    <message>
+        <source>Channel %1: maximum RMS voltage [V]</source>
+        <translation>通道 %1：最大有效值电压 [V]</translation>
+    </message>
+    <message>
+        <source>Channel %1: pass/fail %2</source>
+        <translation>通道 %1：合格/不合格 %2</translation>
+    </message>
+    <message>
+        <source>Channel %1: inception voltage %2 [V]</source>
+        <translation>通道 %1：起始电压 %2 [V]</translation>
+    </message>
+    <message>
+        <source>Channel %1: extinction voltage %2 [V]</source>
+        <translation>通道 %1：熄灭电压 %2 [V]</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>问题</translation>
+    </message>
 </context>
 <context>
     <name>ReportConverter::Handler</name>
@@ -1117,6 +1181,33 @@
     </message>
 </context>
 <context>
+    <name>ReportViewModel</name>
+    <message>
+        <source>A folder of that name is in the way.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is write-protected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no permission to write in the folder %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ReportWindow</name>
     <message>
         <source>Report Viewer for ARVENKO TERVO Suite</source>
@@ -1253,6 +1344,18 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>The PDF file would replace the report itself; choose another folder.</source>
+        <translation>PDF 文件将替换报告本身；请选择其他文件夹。</translation>
+    </message>
+    <message>
+        <source>The folder&lt;br&gt;&lt;i&gt;%1&lt;/i&gt;&lt;br&gt;does not exist.&lt;br&gt;Do you want to create it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The images could not be written.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -90,7 +90,8 @@ inline bool moduleInQtImportPath()
 }
 
 /// A host program: imports the module, creates the report window offscreen, loads the sample
-/// and quits with 0 once the report is shown (3: the report could not be loaded).
+/// and quits with 0 once the report is shown and the window idle (3: the report could not be
+/// loaded).
 inline QByteArray importCheckQml()
 {
     return QByteArrayLiteral("import QtQuick 2.15\n"
@@ -107,8 +108,11 @@ inline QByteArray importCheckQml()
                "        if (!viewModel.reportFileLoaded)\n"
                "            Qt.exit(3);\n"
                "    }\n"
-               "    onGeneratedHtmlChanged: {\n"
-               "        if (generatedHtml.indexOf(\"Baltic Transformer Works\") >= 0) {\n"
+               "    property bool shown: generatedHtml.indexOf(\"Baltic Transformer Works\") >= 0\n"
+               "    onShownChanged: quitWhenDone()\n"
+               "    onPageIdleChanged: quitWhenDone()\n"
+               "    function quitWhenDone() {\n"
+               "        if (shown && pageIdle) {\n"
                "            console.log(\"report shown\");\n"
                "            Qt.exit(0);\n"
                "        }\n"

@@ -147,6 +147,8 @@ void TestViewer::droppedReportOpens()
                                  .toString()
                                  .contains(QLatin1String("Baltic Transformer Works")),
                              60000);
+    // The window goes only once its page scripts have answered.
+    QTRY_VERIFY_WITH_TIMEOUT(host->window->property("pageIdle").toBool(), 30000);
 }
 
 void TestViewer::otherDropsAreRefused_data()

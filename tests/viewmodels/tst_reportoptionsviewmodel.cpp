@@ -340,7 +340,7 @@ void TestReportOptionsViewModel::storeHoldsPersistedNamesAndLogo()
     ReportOptionsViewModel vm;
     const QVariantMap map = vm.store();
     QStringList expectedKeys = ReportOptionsViewModel::persistedPropertyNames();
-    QCOMPARE(expectedKeys.size(), 27);
+    QCOMPARE(expectedKeys.size(), 28);
     expectedKeys << "companyLogoUrl"
                  << "companyLogoPosition";
     std::sort(expectedKeys.begin(), expectedKeys.end());

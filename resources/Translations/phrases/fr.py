@@ -320,3 +320,9 @@ TRANSLATIONS.update({
 })
 
 CONTEXT_TRANSLATIONS = {}
+
+# PDF export over the report itself.
+TRANSLATIONS.update({
+    'The PDF file would replace the report itself; choose another folder.':
+        'Le fichier PDF remplacerait le rapport lui-même ; choisissez un autre dossier.',
+})

@@ -318,3 +318,9 @@ TRANSLATIONS.update({
 })
 
 CONTEXT_TRANSLATIONS = {}
+
+# PDF export over the report itself.
+TRANSLATIONS.update({
+    'The PDF file would replace the report itself; choose another folder.':
+        'PDF ファイルがレポート自体を置き換えてしまいます。別のフォルダーを選択してください。',
+})

@@ -320,3 +320,9 @@ TRANSLATIONS.update({
 })
 
 CONTEXT_TRANSLATIONS = {}
+
+# PDF export over the report itself.
+TRANSLATIONS.update({
+    'The PDF file would replace the report itself; choose another folder.':
+        'Plik PDF zastąpiłby sam raport; wybierz inny folder.',
+})

@@ -317,3 +317,9 @@ TRANSLATIONS.update({
 })
 
 CONTEXT_TRANSLATIONS = {}
+
+# PDF export over the report itself.
+TRANSLATIONS.update({
+    'The PDF file would replace the report itself; choose another folder.':
+        'PDF dosyası raporun kendisinin yerine geçerdi; başka bir klasör seçin.',
+})

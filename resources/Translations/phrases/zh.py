@@ -318,3 +318,9 @@ TRANSLATIONS.update({
 })
 
 CONTEXT_TRANSLATIONS = {}
+
+# PDF export over the report itself.
+TRANSLATIONS.update({
+    'The PDF file would replace the report itself; choose another folder.':
+        'PDF 文件将替换报告本身；请选择其他文件夹。',
+})

@@ -19,6 +19,11 @@ ARVENKOThemedWindow {
     property alias viewModelLoader: viewModelLoader
     property alias loadFileDlg: loadReportFileDlg
     property alias generatedHtml: webView.generatedHtml
+    // No page load, conversion or page script of the window is under way. A host that ends the
+    // program waits for it: the web engine answers a pending script even while the QML engine
+    // is going away.
+    readonly property bool pageIdle: !webView.loading && webView.webViewReady === 0
+                                     && !(viewModel && viewModel.reportBeingGenerated)
 
     // A PDF export has ended: the file written, or not (failed, refused).
     signal pdfExportFinished(string filePath, bool success)
