@@ -411,8 +411,11 @@ void MeasuredValuesPdfWriterTest::matchesEnginePrintedTable()
     QCOMPARE(engineRows.size(), 240);
     QCOMPARE(drawnRows, engineRows);
     QCOMPARE(headerWords(drawn), headerWords(engine));
+    // Within 5 %, and within one page for a table of a few pages: the engine repeats the header
+    // where each of its 200-row print blocks starts, which can push its last rows onto a page
+    // of their own.
     QVERIFY2(
-        std::abs(drawnPages - enginePages) <= 0.05 * enginePages,
+        std::abs(drawnPages - enginePages) <= std::max(1.0, 0.05 * enginePages),
         qPrintable(QStringLiteral("%1 pages drawn, %2 printed").arg(drawnPages).arg(enginePages)));
 }
 
