@@ -50,7 +50,8 @@ ReportViewModel::ReportViewModel(QObject *parent)
     , m_optionsVM(new ReportOptionsViewModel(this))
     , m_pdfFinisher(new PdfExportFinisher(this))
 {
-    connect(m_pdfFinisher, &PdfExportFinisher::finished, this, &ReportViewModel::pdfExportFinished);
+    connect(m_pdfFinisher, &PdfExportFinisher::finished, this,
+            &ReportViewModel::onPdfFinished);
     connect(&m_converter, &ReportConverter::processingComplete, this,
             &ReportViewModel::onProcessingComplete, Qt::QueuedConnection);
     connect(&m_converter, &ReportConverter::devicesChanged, this,
@@ -642,6 +643,8 @@ void ReportViewModel::endPrintPage(bool removeFile)
     m_schemeHandler->setPrintDevice({}, nullptr);
     // The engine prints into a temporary file of the finishing step: a cancelled export leaves
     // the target (an earlier PDF of the same name, say) as it was.
+    if (removeFile && m_pdfFinishing)
+        m_pdfExportCancelled = true;
     if (removeFile) {
         const QString fileName = m_pdfFinisher->printFileName();
         if (QFile::exists(fileName) && !QFile::remove(fileName))
@@ -784,7 +787,24 @@ QString ReportViewModel::pdfPrintFileName()
     return m_pdfFinisher->printFileName();
 }
 
+void ReportViewModel::onPdfFinished(bool success, const QString &error)
+{
+    // Cancelled while the finishing step was writing: its file goes too, and nobody waits for
+    // the result any more.
+    m_pdfFinishing = false;
+    if (m_pdfExportCancelled) {
+        m_pdfExportCancelled = false;
+        const QString fileName = pdfFileName();
+        if (success && !QFile::remove(fileName))
+            qCWarning(lcViewModel) << "cannot remove the cancelled PDF file" << fileName;
+        return;
+    }
+    emit pdfExportFinished(success, error);
+}
+
 void ReportViewModel::finishPdf(const QVariant &pageData)
 {
+    m_pdfExportCancelled = false;
+    m_pdfFinishing = true;
     m_pdfFinisher->finish(pageData, m_optionsVM->pdfPageFooter(), pdfFileName());
 }

@@ -182,6 +182,7 @@ private:
     static QUrl storableFolder(const QUrl &url);
     QString exportFileName(const QUrl &folder, const QString &suffix) const;
     void onProcessingComplete(bool ok);
+    void onPdfFinished(bool success, const QString &error);
     void onCsvExportComplete(bool ok);
     void onImageExportComplete(bool ok);
     void onConverterHasScreenshotsChanged();
@@ -232,6 +233,9 @@ private:
     ReportConverter *m_printConverter = nullptr;
     QPointer<QQuickWebEngineProfile> m_printProfile;
     bool m_printWanted = false;
+    /// From finishPdf() until the finishing step has answered, and whether a cancel came then.
+    bool m_pdfFinishing = false;
+    bool m_pdfExportCancelled = false;
     int m_printSerial = 0;
     mutable QRecursiveMutex m_mutex;
     // Last member: destroyed first, so the worker has finished before anything else goes.
