@@ -1352,6 +1352,8 @@ void TestReportWindow::cancelledPdfExportWritesNoFile()
     QTRY_VERIFY(host.item("pdfOptionsWindow")->isVisible());
     host.click(host.item("saveButton"));
     QTRY_VERIFY(host.item("cancelPdfButton") && host.item("cancelPdfButton")->isVisible());
+    // The options dialog takes clicks until it has gone.
+    QTRY_VERIFY(!host.item("pdfOptionsWindow")->isVisible());
     host.click(host.item("cancelPdfButton"));
     QTRY_VERIFY(!host.item("cancelPdfButton")->isVisible());
     QVERIFY(!host.object("printView"));
