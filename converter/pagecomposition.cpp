@@ -154,9 +154,14 @@ void ReportConverter::Handler::composeBody()
 
     if (m_measuredValues.isEmpty()) {
         if (!(m_reader && m_reader->hasError())) {
-            out << QStringLiteral("<div class=\"noDataAvailable\">%1</div>")
-                       .arg(QCoreApplication::translate(
-                           "ReportConverter", "The Report file contains no measured data."));
+            // An XML file of another kind is named as such, not as a report without data.
+            out << (m_reportRootSeen
+                        ? QStringLiteral("<div class=\"noDataAvailable\">%1</div>")
+                              .arg(QCoreApplication::translate(
+                                  "ReportConverter", "The Report file contains no measured data."))
+                        : QStringLiteral("<div class=\"noDataAvailable notAReport\">%1</div>")
+                              .arg(QCoreApplication::translate(
+                                  "ReportConverter", "This file is not a PD measurement report.")));
         }
     } else {
         linkSettings();

@@ -22,6 +22,7 @@ public:
 private:
     Q_PROPERTY(DeviceList devices READ devices NOTIFY devicesChanged)
     Q_PROPERTY(bool hasScreenshots READ hasScreenshots NOTIFY hasScreenshotsChanged)
+    Q_PROPERTY(bool isReport READ isReport NOTIFY isReportChanged)
 
 public:
     ReportConverter();
@@ -29,6 +30,9 @@ public:
 
     DeviceList devices() const { return m_devices; }
     bool hasScreenshots() const { return m_hasScreenshots; }
+    /// Whether the file last converted was a report (its root element); known before
+    /// processingComplete.
+    bool isReport() const { return m_isReport; }
 
     /// Converts \a xmlFileName into \a htmlFile, which must stay open for writing until
     /// processingComplete.
@@ -47,6 +51,7 @@ signals:
     void csvExportComplete(bool status);
     void imageExportComplete(bool status);
     void hasScreenshotsChanged();
+    void isReportChanged();
     void timeDiagramUpdated(QString svg, int deviceId);
     void qvDiagramUpdated(QString svg, int deviceId);
 
@@ -59,9 +64,11 @@ signals:
 private:
     void storeDevices(const ReportConverter::DeviceList &devices);
     void storeHasScreenshots(bool hasScreenshots);
+    void storeIsReport(bool isReport);
 
     DeviceList m_devices;
     bool m_hasScreenshots = false;
+    bool m_isReport = false;
     QThread *m_thread = nullptr;
     Handler *m_handler = nullptr;
 };

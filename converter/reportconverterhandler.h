@@ -138,6 +138,8 @@ public slots:
 signals:
     void updateDevices(ReportConverter::DeviceList devices);
     void updateHasScreenshots(bool hasScreenshots);
+    // Sent before processingComplete: whether the file's root element was a report.
+    void updateIsReport(bool isReport);
     void processingComplete(bool result);
     void csvExportComplete(bool result);
     void imageExportComplete(bool result);
@@ -210,6 +212,8 @@ private:
 
     // Reader state.
     State m_state = NOT_STARTED;
+    // The file's root element is a report (an XML file of another kind gets a notice).
+    bool m_reportRootSeen = false;
     QVector<ElementFrame> m_elementStack;
     QString m_currentElementName;
     QXmlStreamAttributes m_currentAttributes;

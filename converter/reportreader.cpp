@@ -94,6 +94,7 @@ void ReportConverter::Handler::onProcessRequest(QString xmlFileName, QIODevice *
     resetModel();
     m_errors.clear();
     m_state = NOT_STARTED;
+    m_reportRootSeen = false;
     m_currentElementName.clear();
     m_currentAttributes.clear();
     m_elementStack.clear();
@@ -118,6 +119,7 @@ void ReportConverter::Handler::onProcessRequest(QString xmlFileName, QIODevice *
         out.flush();
         m_out = nullptr;
         stream.reset();
+        emit updateIsReport(false);
         emit processingComplete(false);
         return;
     }
@@ -156,6 +158,7 @@ void ReportConverter::Handler::onProcessRequest(QString xmlFileName, QIODevice *
     m_out = nullptr;
     stream.reset();
     file.close();
+    emit updateIsReport(m_reportRootSeen);
     emit processingComplete(m_state != NOT_STARTED);
     emit updateHasScreenshots(!m_screenshots.empty());
 }
@@ -444,9 +447,10 @@ void ReportConverter::Handler::enterState(State newState, const QString &name,
     if (newState == FINISHED) {
         writeDocumentEnd();
     } else if (isAccepted(newState)) {
-        if (newState == REPORT_TAG_OPEN)
+        if (newState == REPORT_TAG_OPEN) {
+            m_reportRootSeen = m_elementStack.isEmpty();
             writeTitle();
-        else
+        } else
             enterElement(newState, attributes);
     } else {
         appendErrorLine(misplacedMessage(newState));

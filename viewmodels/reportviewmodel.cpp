@@ -265,6 +265,7 @@ void ReportViewModel::unloadReportFile()
     }
     m_webViewUrl = QUrl::fromUserInput(QLatin1String(BlankPageUrl));
     emit webViewUrlChanged();
+    setNotAReport(false);
     m_optionsVM->setDevices({});
     if (m_hasScreenshots) {
         m_hasScreenshots = false;
@@ -279,6 +280,7 @@ void ReportViewModel::onProcessingComplete(bool ok)
         m_reportFileLoaded = false;
         emit reportFileLoadedChanged();
     }
+    setNotAReport(ok && !m_converter.isReport());
     m_reportGenerated = true;
     m_generationRunning = false;
     emit reportBeingGeneratedChanged();
@@ -301,6 +303,14 @@ void ReportViewModel::onImageExportComplete(bool ok)
     m_imagesBeingSaved = false;
     emit imagesBeingSavedChanged();
     emit imageSavingSuccessfulChanged();
+}
+
+void ReportViewModel::setNotAReport(bool notAReport)
+{
+    if (notAReport == m_notAReport)
+        return;
+    m_notAReport = notAReport;
+    emit notAReportChanged();
 }
 
 void ReportViewModel::onConverterHasScreenshotsChanged()

@@ -26,6 +26,8 @@ public:
     bool convert(const QString &reportFile, QIODevice *output);
     /// Converts \a reportFile and throws the page away; for the exports that follow.
     bool load(const QString &reportFile) { return convert(reportFile, &m_nullDevice); }
+    /// Whether the file last converted was a report at all (and not XML of another kind).
+    bool isReport() const { return m_converter->isReport(); }
 
     bool saveCsv(const QString &fileName, bool quoteStrings, const QString &separator,
                  const QString &decimalPoint, bool includeSettings);

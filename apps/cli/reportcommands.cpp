@@ -72,6 +72,7 @@ int runHtml(const QCommandLineParser &parser, const QString &reportFile)
     }
     ConverterSession session;
     const bool converted = session.convert(reportFile, &output);
+    const bool isReport = session.isReport();
     session.finish(); // the last bytes may follow the result signal
     if (!output.flush()) {
         reportProblem(QStringLiteral("writing the page failed: %1").arg(output.errorString()));
@@ -81,6 +82,10 @@ int runHtml(const QCommandLineParser &parser, const QString &reportFile)
     if (!converted) {
         reportProblem(
             QStringLiteral("%1 could not be converted; the page shows why").arg(reportFile));
+        return exitFailed;
+    }
+    if (!isReport) {
+        reportProblem(QStringLiteral("%1 is not a PD measurement report").arg(reportFile));
         return exitFailed;
     }
     return exitOk;

@@ -60,6 +60,8 @@ private slots:
 
     void emptyFile();
     void rootOnlyFile();
+    void otherXmlIsNotAReport_data();
+    void otherXmlIsNotAReport();
     void missingFile();
     void brokenFileAfterReportStart();
     void undeclaredEntityGivesErrorBlock();
@@ -456,7 +458,45 @@ void TestReportReader::rootOnlyFile()
     QVERIFY(outcome.html.endsWith(
         headEnd
         + QStringLiteral("<script type=\"text/javascript\">window.deviceInfo = {}</script>\n")
-        + noData + documentEnd));
+        + QStringLiteral("<div class=\"noDataAvailable notAReport\">This file is not a PD "
+                         "measurement report.</div>")
+        + documentEnd));
+}
+
+void TestReportReader::otherXmlIsNotAReport_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("isReport");
+
+    QTest::newRow("project file") << QByteArray("<project><name>x</name></project>") << false;
+    QTest::newRow("empty root of another kind") << QByteArray("<settings/>") << false;
+    QTest::newRow("report without data") << QByteArray("<report/>") << true;
+}
+
+/// Guards against XML of another kind being shown as a report without measured data.
+void TestReportReader::otherXmlIsNotAReport()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, isReport);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("other.kvxml"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+    Handler handler;
+    QSignalSpy reportFlag(&handler, &ReportConverter::Handler::updateIsReport);
+    const Outcome outcome = convert(handler, path);
+    // Not an error: the page shows a notice.
+    QCOMPARE(outcome.results, QList<bool> {true});
+    QCOMPARE(reportFlag.count(), 1);
+    QCOMPARE(reportFlag.at(0).at(0).toBool(), isReport);
+    QCOMPARE(outcome.html.contains(noData), isReport);
+    QCOMPARE(outcome.html.contains(QLatin1String(
+                 "<div class=\"noDataAvailable notAReport\">This file is not a PD measurement "
+                 "report.</div>")),
+             !isReport);
+    QVERIFY(!outcome.html.contains(QLatin1String("could not be processed")));
 }
 
 void TestReportReader::missingFile()

@@ -69,6 +69,7 @@ private slots:
 
     void loadsReportAndAppliesOptions();
     void loadFailureNamesTheFile();
+    void otherXmlShowsANoticeWithoutExports();
     void optionsChangeReappliesPage_data();
     void optionsChangeReappliesPage();
     void perChannelQuantityReplacesDiagrams();
@@ -310,6 +311,34 @@ void TestReportWindow::loadFailureNamesTheFile()
              QStringLiteral("The file<br><br><i>%1</i><br><br>could not be loaded.")
                  .arg(QDir::toNativeSeparators(missing)));
     QVERIFY(!host.viewModel()->property("reportFileLoaded").toBool());
+}
+
+/// Guards against XML of another kind offered for export as a report without data.
+void TestReportWindow::otherXmlShowsANoticeWithoutExports()
+{
+    WindowHost host;
+    QVERIFY(host.waitIdle());
+    host.loadFile(QUrl::fromLocalFile(
+        QStringLiteral(QUILLMERE_SOURCE_DIR "/tests/data/cli/not-a-report.kvxml")));
+    QVERIFY(host.waitIdle());
+    QObject *vm = host.viewModel();
+    QVERIFY(vm->property("reportFileLoaded").toBool());
+    QVERIFY(vm->property("reportGenerated").toBool());
+    QVERIFY(vm->property("notAReport").toBool());
+    QCOMPARE(host
+                 .runJavaScript(QStringLiteral(
+                     "(e => e ? e.textContent : '')(document.querySelector('.notAReport'))"))
+                 .toString(),
+             QStringLiteral("This file is not a PD measurement report."));
+    QVERIFY(!isShown(host.object("fileCouldNotBeLoadedDialog")));
+    QVERIFY(!host.item("saveAsPDFButton")->isEnabled());
+    QVERIFY(!host.item("exportAsCSVButton")->isEnabled());
+    QVERIFY(!host.item("exportImagesButton")->isEnabled());
+
+    QVERIFY(host.loadReport(WindowTest::sampleReportPath()));
+    QVERIFY(!vm->property("notAReport").toBool());
+    QTRY_VERIFY(host.item("saveAsPDFButton")->isEnabled());
+    QVERIFY(host.item("exportAsCSVButton")->isEnabled());
 }
 
 void TestReportWindow::optionsChangeReappliesPage_data()

@@ -53,7 +53,7 @@ ARVENKOThemedWindow {
     // Enabled state of the PDF button outside an export; also restored after one.
     function pdfExportPossible() {
         return !!viewModel && viewModel.reportFileLoaded && !viewModel.reportBeingGenerated
-                && !webView.loading;
+                && !viewModel.notAReport && !webView.loading;
     }
 
     // Asks whether fileUrl may be overwritten, above dialog. The two answers belong to this one
@@ -575,6 +575,7 @@ ARVENKOThemedWindow {
                 enabled: !!root.viewModel && root.viewModel.reportFileLoaded
                          && !root.viewModel.reportBeingGenerated
                          && !root.viewModel.csvBeingGenerated && !webView.loading
+                         && !root.viewModel.notAReport
                 onClicked: csvOptionsWindow.open()
             }
             ReportWindowButton {
