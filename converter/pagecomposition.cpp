@@ -204,6 +204,12 @@ void ReportConverter::Handler::writeTimeHeaderStyle()
                               QT_TRANSLATE_NOOP("ReportConverter", "Voltage"),
                               QT_TRANSLATE_NOOP("ReportConverter", "Threshold:")})
         width = std::max(width, trConverter(label).size());
+    // The pass/fail rows name their thresholds in this column too (long in some languages).
+    if (!m_passFailThresholds.empty()) {
+        for (const char *label : {QT_TRANSLATE_NOOP("ReportConverter", "PD Threshold:"),
+                                  QT_TRANSLATE_NOOP("ReportConverter", "Voltage Threshold:")})
+            width = std::max(width, trConverter(label).size());
+    }
 
     *m_out << QStringLiteral(
                   "<style type=\"text/css\">th.timeHeader { width: %1.3ex !important; }</style>")

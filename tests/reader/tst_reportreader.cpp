@@ -680,6 +680,8 @@ void TestReportReader::timeHeaderWidth_data()
     QTest::newRow("short times use the label width") << QByteArray("0 0.3 3600") << 10;
     // "1 h 2 min 5.1 s" is 15 characters, plus 2.
     QTest::newRow("long duration") << QByteArray("0 3725.1") << 17;
+    // "Voltage Threshold:" heads the pass/fail rows in this column.
+    QTest::newRow("pass/fail thresholds") << QByteArray("0 0.3 thresholds") << 18;
 }
 
 void TestReportReader::timeHeaderWidth()
@@ -688,6 +690,11 @@ void TestReportReader::timeHeaderWidth()
     QFETCH(int, width);
     QByteArray xml = "<report><pdMeasurement>";
     for (const QByteArray &t : timestamps.split(' ')) {
+        if (t == "thresholds") {
+            xml += "<assessmentThresholds passFailThreshold=\"1e-10\" "
+                   "passFailVoltageThreshold=\"1000\"/>";
+            continue;
+        }
         xml += "<measuredData timestamp=\"" + t
             + "\"><dataForDevice deviceId=\"1\"><basicData><rmsVoltage>1</rmsVoltage>"
               "</basicData></dataForDevice></measuredData>";

@@ -99,6 +99,8 @@ private slots:
 
     void languageChangeRegeneratesTheReport_data();
     void languageChangeRegeneratesTheReport();
+    void dialogTextsFollowTheLanguage_data();
+    void dialogTextsFollowTheLanguage();
     void consoleMessagesAreLogged();
     void noContextMenu();
 
@@ -1188,6 +1190,53 @@ void TestReportWindow::languageChangeRegeneratesTheReport()
     if (regenerated)
         QVERIFY(host.runJavaScript(QStringLiteral("document.getElementById('headData') !== null"))
                     .toBool());
+}
+
+void TestReportWindow::dialogTextsFollowTheLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("texts"); // Close, Yes, No, the default logo position
+
+    QTest::newRow("en") << "en" << QStringList {"Close", "Yes", "No", "Top right"};
+    QTest::newRow("de") << "de" << QStringList {"Schließen", "Ja", "Nein", "Oben rechts"};
+    QTest::newRow("es") << "es" << QStringList {"Cerrar", "Sí", "No", "Arriba a la derecha"};
+    QTest::newRow("fr") << "fr" << QStringList {"Fermer", "Oui", "Non", "En haut à droite"};
+    QTest::newRow("ja") << "ja" << QStringList {"閉じる", "はい", "いいえ", "右上"};
+    QTest::newRow("pl") << "pl" << QStringList {"Zamknij", "Tak", "Nie", "U góry po prawej"};
+    QTest::newRow("pt") << "pt" << QStringList {"Fechar", "Sim", "Não", "Superior direito"};
+    QTest::newRow("ru") << "ru" << QStringList {"Закрыть", "Да", "Нет", "Вверху справа"};
+    QTest::newRow("tr") << "tr" << QStringList {"Kapat", "Evet", "Hayır", "Sağ üst"};
+    QTest::newRow("zh") << "zh" << QStringList {"关闭", "是", "否", "右上"};
+}
+
+/// Guards against dialog buttons and logo positions that stay English (or show identifiers).
+void TestReportWindow::dialogTextsFollowTheLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QStringList, texts);
+    WindowHost host;
+    QVERIFY(host.waitIdle());
+    QVariant previous;
+    QMetaObject::invokeMethod(host.probe(), "locale", Q_RETURN_ARG(QVariant, previous));
+    QMetaObject::invokeMethod(host.probe(), "setLocale", Q_ARG(QVariant, locale));
+    QVERIFY(host.waitIdle());
+
+    QQuickItem *options = host.item("reportOptions");
+    QMetaObject::invokeMethod(options, "open");
+    QTRY_VERIFY(options->isVisible());
+    QVERIFY2(host.buttonWithText(options, texts.at(0)), qPrintable(texts.at(0)));
+    QTRY_COMPARE(host.item("companyLogoPosition")->property("displayText").toString(), texts.at(3));
+    QMetaObject::invokeMethod(options, "close");
+
+    QQuickItem *question = host.item("fileExistsWarning");
+    QMetaObject::invokeMethod(question, "open");
+    QTRY_VERIFY(question->isVisible());
+    QVERIFY2(host.buttonWithText(question, texts.at(1)), qPrintable(texts.at(1)));
+    QVERIFY2(host.buttonWithText(question, texts.at(2)), qPrintable(texts.at(2)));
+    QMetaObject::invokeMethod(question, "close");
+
+    QMetaObject::invokeMethod(host.probe(), "setLocale", Q_ARG(QVariant, previous));
+    QVERIFY(host.waitIdle());
 }
 
 void TestReportWindow::consoleMessagesAreLogged()
