@@ -41,7 +41,18 @@ const char headScript[] = R"JS(window.resizer = function () {
         });
     });
 };
+// Folds the table of contents up after a jump; it opens again once the pointer has left it.
+window.closeTableOfContents = function () {
+    var toc = document.getElementById('toc');
+    if (!toc)
+        return;
+    toc.classList.add('closed');
+    toc.addEventListener('mouseleave', function () {
+        toc.classList.remove('closed');
+    }, {once: true});
+};
 window.goToTarget = function (link) {
+    window.closeTableOfContents();
     var target = document.getElementById(link);
     if (!target)
         return;
@@ -222,14 +233,14 @@ void ReportConverter::Handler::writeTableOfContents()
     out << QStringLiteral(
                "<div id=\"toc\">\n  <div class=\"menu_btn\">\n    <div class=\"toc_bar\" />\n"
                "    <div class=\"toc_bar\" />\n    <div class=\"toc_bar\" />\n  </div>\n"
-               " <p class=\"top\">\n   <div onclick=\"document.body.scrollTop = "
-               "document.documentElement.scrollTop = 0\">%1</div>\n </p>\n"
+               " <p class=\"top\">\n   <div onclick=\"window.scrollTo(0, 0); "
+               "window.closeTableOfContents()\">%1</div>\n </p>\n"
                "  <p class=\"headData\">\n    <div onclick=\"window.goToTarget('headData')\">"
                "%2</div>\n  </p>\n  <p class=\"configuration\">\n    <div "
                "onclick=\"window.goToTarget('configuration')\">%3</div>\n  </p>\n"
                "  <p class=\"data\">\n    <div onclick=\"window.goToTarget('data')\">%4</div>\n"
                "  </p>")
-               .arg(trConverter(QT_TRANSLATE_NOOP("ReportConverter", "&lt;top of page&gt;")),
+               .arg(trConverter(QT_TRANSLATE_NOOP("ReportConverter", "Top of page")),
                     trConverter(QT_TRANSLATE_NOOP("ReportConverter", "General Info")),
                     trConverter(QT_TRANSLATE_NOOP("ReportConverter", "Calibration/Configuration")),
                     trConverter(QT_TRANSLATE_NOOP("ReportConverter", "Measured Values")));

@@ -565,10 +565,6 @@
         <translation>Schwelle:</translation>
     </message>
     <message>
-        <source>&amp;lt;top of page&amp;gt;</source>
-        <translation>&amp;lt;Seitenanfang&amp;gt;</translation>
-    </message>
-    <message>
         <source>General Info</source>
         <translation>Allgemeines</translation>
     </message>
@@ -1024,6 +1020,10 @@
     <message>
         <source>This file is not a PD measurement report.</source>
         <translation>Diese Datei ist kein TE-Messbericht.</translation>
+    </message>
+    <message>
+        <source>Top of page</source>
+        <translation>Seitenanfang</translation>
     </message>
 </context>
 <context>

@@ -565,10 +565,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;lt;top of page&amp;gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>General Info</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1023,6 +1019,10 @@
     </message>
     <message>
         <source>This file is not a PD measurement report.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top of page</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

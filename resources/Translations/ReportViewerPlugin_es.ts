@@ -565,10 +565,6 @@
         <translation>Umbral:</translation>
     </message>
     <message>
-        <source>&amp;lt;top of page&amp;gt;</source>
-        <translation>&amp;lt;inicio de página&amp;gt;</translation>
-    </message>
-    <message>
         <source>General Info</source>
         <translation>Información general</translation>
     </message>
@@ -1024,6 +1020,10 @@
     <message>
         <source>This file is not a PD measurement report.</source>
         <translation>Este archivo no es un informe de medición de DP.</translation>
+    </message>
+    <message>
+        <source>Top of page</source>
+        <translation>Inicio de página</translation>
     </message>
 </context>
 <context>

@@ -565,10 +565,6 @@
         <translation>Seuil&#xa0;:</translation>
     </message>
     <message>
-        <source>&amp;lt;top of page&amp;gt;</source>
-        <translation>&amp;lt;haut de page&amp;gt;</translation>
-    </message>
-    <message>
         <source>General Info</source>
         <translation>Informations générales</translation>
     </message>
@@ -1024,6 +1020,10 @@
     <message>
         <source>This file is not a PD measurement report.</source>
         <translation>Ce fichier n&apos;est pas un rapport de mesure de DP.</translation>
+    </message>
+    <message>
+        <source>Top of page</source>
+        <translation>Haut de page</translation>
     </message>
 </context>
 <context>

@@ -565,10 +565,6 @@
         <translation>しきい値:</translation>
     </message>
     <message>
-        <source>&amp;lt;top of page&amp;gt;</source>
-        <translation>&amp;lt;ページの先頭&amp;gt;</translation>
-    </message>
-    <message>
         <source>General Info</source>
         <translation>一般情報</translation>
     </message>
@@ -1024,6 +1020,10 @@
     <message>
         <source>This file is not a PD measurement report.</source>
         <translation>このファイルは PD 測定レポートではありません。</translation>
+    </message>
+    <message>
+        <source>Top of page</source>
+        <translation>ページの先頭</translation>
     </message>
 </context>
 <context>

@@ -565,10 +565,6 @@
         <translation>Próg:</translation>
     </message>
     <message>
-        <source>&amp;lt;top of page&amp;gt;</source>
-        <translation>&amp;lt;początek strony&amp;gt;</translation>
-    </message>
-    <message>
         <source>General Info</source>
         <translation>Informacje ogólne</translation>
     </message>
@@ -1024,6 +1020,10 @@
     <message>
         <source>This file is not a PD measurement report.</source>
         <translation>Ten plik nie jest raportem z pomiaru WNZ.</translation>
+    </message>
+    <message>
+        <source>Top of page</source>
+        <translation>Początek strony</translation>
     </message>
 </context>
 <context>

@@ -565,10 +565,6 @@
         <translation>Limiar:</translation>
     </message>
     <message>
-        <source>&amp;lt;top of page&amp;gt;</source>
-        <translation>&amp;lt;início da página&amp;gt;</translation>
-    </message>
-    <message>
         <source>General Info</source>
         <translation>Informações gerais</translation>
     </message>
@@ -1024,6 +1020,10 @@
     <message>
         <source>This file is not a PD measurement report.</source>
         <translation>Este ficheiro não é um relatório de medição de DP.</translation>
+    </message>
+    <message>
+        <source>Top of page</source>
+        <translation>Início da página</translation>
     </message>
 </context>
 <context>

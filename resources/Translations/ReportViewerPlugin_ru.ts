@@ -565,10 +565,6 @@
         <translation>Порог:</translation>
     </message>
     <message>
-        <source>&amp;lt;top of page&amp;gt;</source>
-        <translation>&amp;lt;в начало страницы&amp;gt;</translation>
-    </message>
-    <message>
         <source>General Info</source>
         <translation>Общие сведения</translation>
     </message>
@@ -1024,6 +1020,10 @@
     <message>
         <source>This file is not a PD measurement report.</source>
         <translation>Этот файл не является отчётом об измерении ЧР.</translation>
+    </message>
+    <message>
+        <source>Top of page</source>
+        <translation>В начало страницы</translation>
     </message>
 </context>
 <context>

@@ -565,10 +565,6 @@
         <translation>Eşik:</translation>
     </message>
     <message>
-        <source>&amp;lt;top of page&amp;gt;</source>
-        <translation>&amp;lt;sayfa başı&amp;gt;</translation>
-    </message>
-    <message>
         <source>General Info</source>
         <translation>Genel Bilgiler</translation>
     </message>
@@ -1024,6 +1020,10 @@
     <message>
         <source>This file is not a PD measurement report.</source>
         <translation>Bu dosya bir KB ölçüm raporu değil.</translation>
+    </message>
+    <message>
+        <source>Top of page</source>
+        <translation>Sayfa başı</translation>
     </message>
 </context>
 <context>

@@ -565,10 +565,6 @@
         <translation>阈值:</translation>
     </message>
     <message>
-        <source>&amp;lt;top of page&amp;gt;</source>
-        <translation>&amp;lt;页首&amp;gt;</translation>
-    </message>
-    <message>
         <source>General Info</source>
         <translation>概况</translation>
     </message>
@@ -1024,6 +1020,10 @@
     <message>
         <source>This file is not a PD measurement report.</source>
         <translation>此文件不是局部放电测量报告。</translation>
+    </message>
+    <message>
+        <source>Top of page</source>
+        <translation>页首</translation>
     </message>
 </context>
 <context>

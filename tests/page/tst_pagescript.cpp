@@ -1300,7 +1300,7 @@ void TestPageScript::printShowsEveryRow()
                  qPrintable(QStringLiteral("row %1 (%2) is missing").arg(i).arg(expected)));
     }
     for (const char *absent :
-         {"Showing1to", "Gotopage", "Previous", "<topofpage>", "PD(t)/V(t)diagrams",
+         {"Showing1to", "Gotopage", "Previous", "<topofpage>", "Topofpage", "PD(t)/V(t)diagrams",
           "Therewere"
           "someproblems",
           "transformer-test"})

@@ -715,8 +715,8 @@ void TestReportReader::tableOfContents()
     const QString expected = QStringLiteral(
         "<div id=\"toc\">\n  <div class=\"menu_btn\">\n    <div class=\"toc_bar\" />\n    "
         "<div class=\"toc_bar\" />\n    <div class=\"toc_bar\" />\n  </div>\n <p "
-        "class=\"top\">\n   <div onclick=\"document.body.scrollTop = "
-        "document.documentElement.scrollTop = 0\">&lt;top of page&gt;</div>\n </p>\n  <p "
+        "class=\"top\">\n   <div onclick=\"window.scrollTo(0, 0); "
+        "window.closeTableOfContents()\">Top of page</div>\n </p>\n  <p "
         "class=\"headData\">\n    <div onclick=\"window.goToTarget('headData')\">General "
         "Info</div>\n  </p>\n  <p class=\"configuration\">\n    <div "
         "onclick=\"window.goToTarget('configuration')\">Calibration/Configuration</div>\n  "

@@ -103,6 +103,8 @@ private slots:
     void dialogTextsFollowTheLanguage();
     void consoleMessagesAreLogged();
     void noContextMenu();
+    void tableOfContents();
+    void dialogCloseButtonClearsTheScrollBar();
 
     void generatedReportExportsPdf();
     void viewerShowsGeneratedReport();
@@ -1270,6 +1272,100 @@ void TestReportWindow::noContextMenu()
     QTest::mouseClick(host.window(), Qt::RightButton, Qt::NoModifier, pos);
     QTRY_VERIFY_WITH_TIMEOUT(probe->property("contextMenuRequests").toInt() > 0, 10000);
     QVERIFY(probe->property("lastContextMenuAccepted").toBool());
+}
+
+/// Guards against a table of contents that shows markup, covers the logo or the cells, or stays
+/// open after a jump.
+void TestReportWindow::tableOfContents()
+{
+    WindowHost host;
+    QVERIFY(host.loadReport(WindowTest::sampleReportPath()));
+    QCOMPARE(
+        host.runJavaScript(QStringLiteral("document.querySelector('#toc p.top > div').textContent"))
+            .toString(),
+        QStringLiteral("Top of page"));
+    // Clear of the logo and of every table.
+    const QString overlap = host.runJavaScript(QStringLiteral(R"((function () {
+        const toc = document.getElementById('toc').getBoundingClientRect();
+        const apart = (a, b) => a.right <= b.left || b.right <= a.left || a.bottom <= b.top
+            || b.bottom <= a.top;
+        const show = r => JSON.stringify([r.left, r.top, r.right, r.bottom]);
+        const logo = document.getElementById('logo').getBoundingClientRect();
+        if (!apart(toc, logo))
+            return 'logo ' + show(logo) + ' toc ' + show(toc);
+        for (const t of document.querySelectorAll('#body table')) {
+            if (!apart(toc, t.getBoundingClientRect()))
+                return t.id + ' ' + show(t.getBoundingClientRect()) + ' toc ' + show(toc);
+        }
+        return '';
+    })())"))
+                                .toString();
+    QVERIFY2(overlap.isEmpty(), qPrintable(overlap));
+
+    const QVariantList button
+        = host.runJavaScript(QStringLiteral("(r => [r.left + r.width / 2, r.top + "
+                                            "r.height / 2])(document.querySelector('#toc "
+                                            ".menu_btn').getBoundingClientRect())"))
+              .toList();
+    QCOMPARE(button.size(), 2);
+    const QPoint onButton = host.webView()
+                                ->mapToScene(QPointF(button.at(0).toReal(), button.at(1).toReal()))
+                                .toPoint();
+    QTest::mouseMove(host.window(), onButton - QPoint(3, 0));
+    QTest::mouseMove(host.window(), onButton);
+    const QString opened
+        = QStringLiteral("getComputedStyle(document.getElementById('toc')).maxHeight !== '14px'");
+    QTRY_VERIFY_WITH_TIMEOUT(host.runJavaScript(opened).toBool(), 10000);
+    QTRY_VERIFY(
+        host.runJavaScript(
+                QStringLiteral("getComputedStyle(document.querySelector('#toc p.data')).opacity "
+                               "=== '1'"))
+            .toBool());
+    const QVariantList entry
+        = host.runJavaScript(QStringLiteral("(r => [r.left + 10, r.top + r.height / 2])("
+                                            "document.querySelector('#toc p.data > "
+                                            "div').getBoundingClientRect())"))
+              .toList();
+    QCOMPARE(entry.size(), 2);
+    const QPoint onEntry
+        = host.webView()->mapToScene(QPointF(entry.at(0).toReal(), entry.at(1).toReal())).toPoint();
+    QTest::mouseMove(host.window(), onEntry);
+    QTest::mouseClick(host.window(), Qt::LeftButton, Qt::NoModifier, onEntry);
+    QTRY_VERIFY_WITH_TIMEOUT(host.runJavaScript(QStringLiteral("window.scrollY")).toInt() > 0,
+                             10000);
+    // Folded up although the pointer is still over it.
+    QTRY_VERIFY(!host.runJavaScript(opened).toBool());
+}
+
+/// Guards against a dialog whose close button lies on its scroll bar.
+void TestReportWindow::dialogCloseButtonClearsTheScrollBar()
+{
+    WindowHost host;
+    QVERIFY(host.loadReport(WindowTest::sampleReportPath()));
+    QQuickItem *options = host.item("reportOptions");
+    host.click(host.item("reportOptionsButton"));
+    QTRY_VERIFY(options->isVisible());
+    QQuickItem *content = options->property("contentItem").value<QQuickItem *>();
+    QQuickItem *flickable = content->parentItem()->parentItem();
+    QVERIFY(flickable && flickable->inherits("QQuickFlickable"));
+    // The content is taller than the window: the scroll bar is there.
+    QTRY_VERIFY(flickable->property("contentHeight").toReal() > flickable->height());
+    QQuickItem *close = nullptr;
+    const auto panelChildren = options->property("panel").value<QQuickItem *>()->childItems();
+    for (QQuickItem *row : panelChildren) {
+        for (QQuickItem *child : row->childItems()) {
+            // The button in the panel's top corner (the standard buttons are at the bottom).
+            if (child->metaObject()->indexOfSignal("clicked()") >= 0 && child->isVisible()
+                && (!close || child->mapToScene(QPointF()).y() < close->mapToScene(QPointF()).y()))
+                close = child;
+        }
+    }
+    QVERIFY(close && close->isVisible());
+    const QRectF closeRect(close->mapToScene(QPointF()), QSizeF(close->width(), close->height()));
+    const QRectF viewRect(flickable->mapToScene(QPointF()),
+                          QSizeF(flickable->width(), flickable->height()));
+    QVERIFY2(closeRect.bottom() <= viewRect.top() + 0.5,
+             qPrintable(QStringLiteral("%1 %2").arg(closeRect.bottom()).arg(viewRect.top())));
 }
 
 QString TestReportWindow::generateReport(const QStringList &arguments)

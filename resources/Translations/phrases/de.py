@@ -125,7 +125,7 @@ TRANSLATIONS = {
     'Charge': 'Ladung',
     'Voltage': 'Spannung',
     'Threshold:': 'Schwelle:',
-    '&lt;top of page&gt;': '&lt;Seitenanfang&gt;',
+    'Top of page': 'Seitenanfang',
     'General Info': 'Allgemeines',
     'Calibration/Configuration': 'Kalibrierung/Konfiguration',
     'Measured Values': 'Messwerte',

@@ -125,7 +125,7 @@ TRANSLATIONS = {
     'Charge': 'Carga',
     'Voltage': 'Tensión',
     'Threshold:': 'Umbral:',
-    '&lt;top of page&gt;': '&lt;inicio de página&gt;',
+    'Top of page': 'Inicio de página',
     'General Info': 'Información general',
     'Calibration/Configuration': 'Calibración/Configuración',
     'Measured Values': 'Valores medidos',

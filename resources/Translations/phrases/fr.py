@@ -128,7 +128,7 @@ TRANSLATIONS = {
     'Charge': 'Charge',
     'Voltage': 'Tension',
     'Threshold:': 'Seuil' + NBSP + ':',
-    '&lt;top of page&gt;': '&lt;haut de page&gt;',
+    'Top of page': 'Haut de page',
     'General Info': 'Informations générales',
     'Calibration/Configuration': 'Étalonnage/Configuration',
     'Measured Values': 'Valeurs mesurées',

@@ -126,7 +126,7 @@ TRANSLATIONS = {
     'Charge': '電荷',
     'Voltage': '電圧',
     'Threshold:': 'しきい値:',
-    '&lt;top of page&gt;': '&lt;ページの先頭&gt;',
+    'Top of page': 'ページの先頭',
     'General Info': '一般情報',
     'Calibration/Configuration': '校正/構成',
     'Measured Values': '測定値',

@@ -128,7 +128,7 @@ TRANSLATIONS = {
     'Charge': 'Ładunek',
     'Voltage': 'Napięcie',
     'Threshold:': 'Próg:',
-    '&lt;top of page&gt;': '&lt;początek strony&gt;',
+    'Top of page': 'Początek strony',
     'General Info': 'Informacje ogólne',
     'Calibration/Configuration': 'Kalibracja/Konfiguracja',
     'Measured Values': 'Wartości zmierzone',

@@ -125,7 +125,7 @@ TRANSLATIONS = {
     'Charge': 'Carga',
     'Voltage': 'Tensão',
     'Threshold:': 'Limiar:',
-    '&lt;top of page&gt;': '&lt;início da página&gt;',
+    'Top of page': 'Início da página',
     'General Info': 'Informações gerais',
     'Calibration/Configuration': 'Calibração/Configuração',
     'Measured Values': 'Valores medidos',

@@ -126,7 +126,7 @@ TRANSLATIONS = {
     'Charge': 'Заряд',
     'Voltage': 'Напряжение',
     'Threshold:': 'Порог:',
-    '&lt;top of page&gt;': '&lt;в начало страницы&gt;',
+    'Top of page': 'В начало страницы',
     'General Info': 'Общие сведения',
     'Calibration/Configuration': 'Калибровка/конфигурация',
     'Measured Values': 'Измеренные значения',

@@ -125,7 +125,7 @@ TRANSLATIONS = {
     'Charge': 'Yük',
     'Voltage': 'Gerilim',
     'Threshold:': 'Eşik:',
-    '&lt;top of page&gt;': '&lt;sayfa başı&gt;',
+    'Top of page': 'Sayfa başı',
     'General Info': 'Genel Bilgiler',
     'Calibration/Configuration': 'Kalibrasyon/Yapılandırma',
     'Measured Values': 'Ölçülen Değerler',

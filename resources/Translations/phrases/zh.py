@@ -126,7 +126,7 @@ TRANSLATIONS = {
     'Charge': '电荷',
     'Voltage': '电压',
     'Threshold:': '阈值:',
-    '&lt;top of page&gt;': '&lt;页首&gt;',
+    'Top of page': '页首',
     'General Info': '概况',
     'Calibration/Configuration': '校准/配置',
     'Measured Values': '测量值',
