@@ -104,6 +104,7 @@ private slots:
     void consoleMessagesAreLogged();
     void noContextMenu();
     void tableOfContents();
+    void measuredValuesAreNeverCut();
     void dialogCloseButtonClearsTheScrollBar();
 
     void generatedReportExportsPdf();
@@ -562,6 +563,10 @@ void TestReportWindow::pdfExportFailureIsReported()
     QQuickItem *close = qobject_cast<QQuickItem *>(
         WindowTest::findByName(host.item("pdfMessage"), QStringLiteral("messageCloseButton")));
     QVERIFY(close && close->isVisible());
+    // Faded in and laid out, and the page idle (a busy page lays the glass over the messages),
+    // so that the click reaches the button.
+    QTRY_COMPARE(host.item("pdfMessage")->opacity(), 1.0);
+    QVERIFY(host.waitIdle());
     host.click(close);
     QTRY_VERIFY(!isShown(message));
 }
@@ -726,6 +731,10 @@ void TestReportWindow::csvExport()
     QQuickItem *close = qobject_cast<QQuickItem *>(
         WindowTest::findByName(host.item("csvMessage"), QStringLiteral("messageCloseButton")));
     QVERIFY(close && close->isVisible());
+    // Faded in and laid out, and the page idle (a busy page lays the glass over the messages),
+    // so that the click reaches the button.
+    QTRY_COMPARE(host.item("csvMessage")->opacity(), 1.0);
+    QVERIFY(host.waitIdle());
     host.click(close);
     QTRY_VERIFY(!isShown(shown));
 }
@@ -773,6 +782,10 @@ void TestReportWindow::imageExport()
     QQuickItem *close = qobject_cast<QQuickItem *>(
         WindowTest::findByName(host.item("imgMessage"), QStringLiteral("messageCloseButton")));
     QVERIFY(close && close->isVisible());
+    // Faded in and laid out, and the page idle (a busy page lays the glass over the messages),
+    // so that the click reaches the button.
+    QTRY_COMPARE(host.item("imgMessage")->opacity(), 1.0);
+    QVERIFY(host.waitIdle());
     host.click(close);
     QTRY_VERIFY(!isShown(shown));
 }
@@ -1335,6 +1348,46 @@ void TestReportWindow::tableOfContents()
                              10000);
     // Folded up although the pointer is still over it.
     QTRY_VERIFY(!host.runJavaScript(opened).toBool());
+}
+
+/// Guards against screen values cut with an ellipsis ("863.1 …") at the default window width.
+void TestReportWindow::measuredValuesAreNeverCut()
+{
+    const QString report = generateReport({QStringLiteral("--channels"), QStringLiteral("6"),
+                                           QStringLiteral("--rows"), QStringLiteral("40"),
+                                           QStringLiteral("--seed"), QStringLiteral("5")});
+    QVERIFY(!report.isEmpty());
+    WindowHost host;
+    QVERIFY(host.loadReport(report));
+    QTRY_VERIFY(
+        host.runJavaScript(QStringLiteral("document.querySelectorAll('tbody.dataValuesDisplay "
+                                          "td[deviceId] > div').length"))
+            .toInt()
+        > 0);
+    const QString cut = host.runJavaScript(QStringLiteral(R"((function () {
+        for (const e of document.querySelectorAll('tbody.dataValuesDisplay td[deviceId] > div')) {
+            const text = e.textContent.trim();
+            if (!text)
+                continue;
+            // Neither an ellipsis nor text beyond the cell's edge.
+            const range = document.createRange();
+            range.selectNodeContents(e);
+            const inner = range.getBoundingClientRect();
+            const cell = e.parentElement.getBoundingClientRect();
+            if (getComputedStyle(e).textOverflow === 'ellipsis' || inner.right > cell.right
+                || inner.left < cell.left)
+                return text;
+        }
+        return '';
+    })())"))
+                            .toString();
+    const qreal scrollY
+        = host.runJavaScript(QStringLiteral("document.getElementById('data').scrollIntoView();"
+                                            " window.scrollY"))
+              .toReal();
+    QTRY_VERIFY(qAbs(host.webView()->property("scrollPosition").toPointF().y() - scrollY) < 1);
+    host.screenshot(QStringLiteral("window-measured-values"));
+    QVERIFY2(cut.isEmpty(), qPrintable(cut));
 }
 
 /// Guards against a dialog whose close button lies on its scroll bar.
