@@ -1564,6 +1564,30 @@ void TestReportWindow::screenshots()
     host.loadFile(QUrl::fromLocalFile(m_exportDir.filePath(QStringLiteral("missing.kvxml"))));
     QTRY_VERIFY(host.item("fileCouldNotBeLoadedDialog")->isVisible());
     host.screenshot(QStringLiteral("window-load-failure"));
+    QMetaObject::invokeMethod(host.item("fileCouldNotBeLoadedDialog"), "close");
+
+    // The report and the options dialog in a language with long words and in one with other
+    // letters.
+    QVariant previous;
+    QMetaObject::invokeMethod(host.probe(), "locale", Q_RETURN_ARG(QVariant, previous));
+    for (const char *locale : {"de", "ja"}) {
+        QMetaObject::invokeMethod(host.probe(), "setLocale",
+                                  Q_ARG(QVariant, QString::fromLatin1(locale)));
+        QVERIFY(host.loadReport(WindowTest::sampleReportPath()));
+        host.screenshot(QStringLiteral("window-report-%1").arg(QLatin1String(locale)));
+        const qreal scrollY
+            = host.runJavaScript(QStringLiteral("document.getElementById('assessment')"
+                                                ".scrollIntoView(); window.scrollY"))
+                  .toReal();
+        QTRY_VERIFY(qAbs(host.webView()->property("scrollPosition").toPointF().y() - scrollY) < 1);
+        host.screenshot(QStringLiteral("window-assessment-%1").arg(QLatin1String(locale)));
+        QMetaObject::invokeMethod(host.item("reportOptions"), "open");
+        QTRY_VERIFY(host.item("reportOptions")->isVisible());
+        host.screenshot(QStringLiteral("window-options-%1").arg(QLatin1String(locale)));
+        QMetaObject::invokeMethod(host.item("reportOptions"), "close");
+    }
+    QMetaObject::invokeMethod(host.probe(), "setLocale", Q_ARG(QVariant, previous));
+    QVERIFY(host.waitIdle());
 }
 
 int main(int argc, char **argv)
