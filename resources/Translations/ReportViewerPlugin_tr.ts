@@ -1360,7 +1360,7 @@
     </message>
     <message>
         <source>The folder&lt;br&gt;&lt;i&gt;%1&lt;/i&gt;&lt;br&gt;does not exist.&lt;br&gt;Do you want to create it?</source>
-        <translation>&lt;i&gt;%1&lt;/i&gt;&lt;br&gt;klasörü mevcut değil.&lt;br&gt;Oluşturulsun mu?</translation>
+        <translation>Klasör&lt;br&gt;&lt;i&gt;%1&lt;/i&gt;&lt;br&gt;mevcut değil.&lt;br&gt;Oluşturulsun mu?</translation>
     </message>
     <message>
         <source>The images could not be written.</source>

@@ -308,7 +308,7 @@ TRANSLATIONS = {
     'Increase': 'Artır',
     'Language': 'Dil',
     'not in this report': 'bu raporda yok',
-    'The folder<br><i>%1</i><br>does not exist.<br>Do you want to create it?': '<i>%1</i><br>klasörü mevcut değil.<br>Oluşturulsun mu?',
+    'The folder<br><i>%1</i><br>does not exist.<br>Do you want to create it?': 'Klasör<br><i>%1</i><br>mevcut değil.<br>Oluşturulsun mu?',
     'The images could not be written.': 'Görüntüler yazılamadı.',
     'The folder %1 does not exist.': '%1 klasörü mevcut değil.',
     '%1 is not a folder.': '%1 bir klasör değil.',
