@@ -1568,12 +1568,16 @@ void TestReportWindow::screenshots()
 
     // The report and the options dialog in a language with long words and in one with other
     // letters.
+    QVERIFY(host.loadReport(WindowTest::sampleReportPath()));
     QVariant previous;
     QMetaObject::invokeMethod(host.probe(), "locale", Q_RETURN_ARG(QVariant, previous));
     for (const char *locale : {"de", "ja"}) {
         QMetaObject::invokeMethod(host.probe(), "setLocale",
                                   Q_ARG(QVariant, QString::fromLatin1(locale)));
-        QVERIFY(host.loadReport(WindowTest::sampleReportPath()));
+        // The language change converts the shown report again; a load meanwhile is refused.
+        QVERIFY(host.waitIdle());
+        QVERIFY(!isShown(host.object("fileCouldNotBeLoadedDialog")));
+        QVERIFY(host.viewModel()->property("reportGenerated").toBool());
         host.screenshot(QStringLiteral("window-report-%1").arg(QLatin1String(locale)));
         const qreal scrollY
             = host.runJavaScript(QStringLiteral("document.getElementById('assessment')"
