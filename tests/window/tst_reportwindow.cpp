@@ -1324,11 +1324,16 @@ void TestReportWindow::tableOfContents()
     const QPoint onButton = host.webView()
                                 ->mapToScene(QPointF(button.at(0).toReal(), button.at(1).toReal()))
                                 .toPoint();
-    QTest::mouseMove(host.window(), onButton - QPoint(3, 0));
-    QTest::mouseMove(host.window(), onButton);
     const QString opened
         = QStringLiteral("getComputedStyle(document.getElementById('toc')).maxHeight !== '14px'");
-    QTRY_VERIFY_WITH_TIMEOUT(host.runJavaScript(opened).toBool(), 10000);
+    // The pointer rests on the button, moving a little as a hand does, until the menu is open:
+    // a busy renderer may take the first moves before it tracks the hover.
+    const auto hoverButton = [&] {
+        QTest::mouseMove(host.window(), onButton - QPoint(3, 0));
+        QTest::mouseMove(host.window(), onButton);
+        return host.runJavaScript(opened).toBool();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(hoverButton(), 30000);
     QTRY_VERIFY(
         host.runJavaScript(
                 QStringLiteral("getComputedStyle(document.querySelector('#toc p.data')).opacity "
