@@ -25,12 +25,11 @@ struct DeviceInfo
     bool operator==(const DeviceInfo &o) const
     {
         return deviceId == o.deviceId && serialNumber == o.serialNumber && name == o.name
-                && hasAnyQIec == o.hasAnyQIec && hasAnyQPeak == o.hasAnyQPeak
-                && hasAnyQAvg == o.hasAnyQAvg && hasAnyQIecAvg == o.hasAnyQIecAvg
-                && hasAnyQMin == o.hasAnyQMin && hasAnyV == o.hasAnyV
-                && hasAnyVPeak == o.hasAnyVPeak && hasAnyVDC == o.hasAnyVDC
-                && hasAnyPDPeak == o.hasAnyPDPeak && hasAnyPDAvg == o.hasAnyPDAvg
-                && hasAnyRIV == o.hasAnyRIV;
+            && hasAnyQIec == o.hasAnyQIec && hasAnyQPeak == o.hasAnyQPeak
+            && hasAnyQAvg == o.hasAnyQAvg && hasAnyQIecAvg == o.hasAnyQIecAvg
+            && hasAnyQMin == o.hasAnyQMin && hasAnyV == o.hasAnyV && hasAnyVPeak == o.hasAnyVPeak
+            && hasAnyVDC == o.hasAnyVDC && hasAnyPDPeak == o.hasAnyPDPeak
+            && hasAnyPDAvg == o.hasAnyPDAvg && hasAnyRIV == o.hasAnyRIV;
     }
     bool operator!=(const DeviceInfo &o) const { return !(*this == o); }
 };

@@ -41,7 +41,18 @@ const char headScript[] = R"JS(window.resizer = function () {
         });
     });
 };
+// Folds the table of contents up after a jump; it opens again once the pointer has left it.
+window.closeTableOfContents = function () {
+    var toc = document.getElementById('toc');
+    if (!toc)
+        return;
+    toc.classList.add('closed');
+    toc.addEventListener('mouseleave', function () {
+        toc.classList.remove('closed');
+    }, {once: true});
+};
 window.goToTarget = function (link) {
+    window.closeTableOfContents();
     var target = document.getElementById(link);
     if (!target)
         return;
@@ -174,9 +185,14 @@ void ReportConverter::Handler::composeBody()
 
     if (m_measuredValues.isEmpty()) {
         if (!(m_reader && m_reader->hasError())) {
-            out << QStringLiteral("<div class=\"noDataAvailable\">%1</div>")
-                       .arg(QCoreApplication::translate(
-                           "ReportConverter", "The Report file contains no measured data."));
+            // An XML file of another kind is named as such, not as a report without data.
+            out << (m_reportRootSeen
+                        ? QStringLiteral("<div class=\"noDataAvailable\">%1</div>")
+                              .arg(QCoreApplication::translate(
+                                  "ReportConverter", "The Report file contains no measured data."))
+                        : QStringLiteral("<div class=\"noDataAvailable notAReport\">%1</div>")
+                              .arg(QCoreApplication::translate(
+                                  "ReportConverter", "This file is not a PD measurement report.")));
         }
     } else {
         linkSettings();
@@ -224,6 +240,12 @@ void ReportConverter::Handler::writeTimeHeaderStyle()
                               QT_TRANSLATE_NOOP("ReportConverter", "Voltage"),
                               QT_TRANSLATE_NOOP("ReportConverter", "Threshold:")})
         width = std::max(width, trConverter(label).size());
+    // The pass/fail rows name their thresholds in this column too (long in some languages).
+    if (!m_passFailThresholds.empty()) {
+        for (const char *label : {QT_TRANSLATE_NOOP("ReportConverter", "PD Threshold:"),
+                                  QT_TRANSLATE_NOOP("ReportConverter", "Voltage Threshold:")})
+            width = std::max(width, trConverter(label).size());
+    }
 
     *m_out << QStringLiteral(
                   "<style type=\"text/css\">th.timeHeader { width: %1.3ex !important; }</style>")
@@ -236,14 +258,14 @@ void ReportConverter::Handler::writeTableOfContents()
     out << QStringLiteral(
                "<div id=\"toc\">\n  <div class=\"menu_btn\">\n    <div class=\"toc_bar\" />\n"
                "    <div class=\"toc_bar\" />\n    <div class=\"toc_bar\" />\n  </div>\n"
-               " <p class=\"top\">\n   <div onclick=\"document.body.scrollTop = "
-               "document.documentElement.scrollTop = 0\">%1</div>\n </p>\n"
+               " <p class=\"top\">\n   <div onclick=\"window.scrollTo(0, 0); "
+               "window.closeTableOfContents()\">%1</div>\n </p>\n"
                "  <p class=\"headData\">\n    <div onclick=\"window.goToTarget('headData')\">"
                "%2</div>\n  </p>\n  <p class=\"configuration\">\n    <div "
                "onclick=\"window.goToTarget('configuration')\">%3</div>\n  </p>\n"
                "  <p class=\"data\">\n    <div onclick=\"window.goToTarget('data')\">%4</div>\n"
                "  </p>")
-               .arg(trConverter(QT_TRANSLATE_NOOP("ReportConverter", "&lt;top of page&gt;")),
+               .arg(trConverter(QT_TRANSLATE_NOOP("ReportConverter", "Top of page")),
                     trConverter(QT_TRANSLATE_NOOP("ReportConverter", "General Info")),
                     trConverter(QT_TRANSLATE_NOOP("ReportConverter", "Calibration/Configuration")),
                     trConverter(QT_TRANSLATE_NOOP("ReportConverter", "Measured Values")));

@@ -73,6 +73,7 @@ ReportConverter::ReportConverter()
     announceBeforeDelivery(m_handler, &Handler::updateDevices, this);
     announceBeforeDelivery(m_handler, &Handler::updateHasScreenshots, this);
     announceBeforeDelivery(m_handler, &Handler::readFinished, this);
+    announceBeforeDelivery(m_handler, &Handler::updateIsReport, this);
     announceBeforeDelivery(m_handler, &Handler::processingComplete, this);
     announceBeforeDelivery(m_handler, &Handler::csvExportComplete, this);
     announceBeforeDelivery(m_handler, &Handler::imageExportComplete, this);
@@ -81,6 +82,7 @@ ReportConverter::ReportConverter()
     connectQueuedCopy(m_handler, &Handler::updateDevices, this, &ReportConverter::storeDevices);
     connect(m_handler, &Handler::updateHasScreenshots, this, &ReportConverter::storeHasScreenshots);
     connect(m_handler, &Handler::readFinished, this, &ReportConverter::storeReadResult);
+    connect(m_handler, &Handler::updateIsReport, this, &ReportConverter::storeIsReport);
     connect(m_handler, &Handler::processingComplete, this, &ReportConverter::processingComplete);
     connect(m_handler, &Handler::csvExportComplete, this, &ReportConverter::csvExportComplete);
     connect(m_handler, &Handler::imageExportComplete, this, &ReportConverter::imageExportComplete);
@@ -185,4 +187,12 @@ void ReportConverter::storeHasScreenshots(bool hasScreenshots)
 {
     m_hasScreenshots = hasScreenshots;
     emit hasScreenshotsChanged();
+}
+
+void ReportConverter::storeIsReport(bool isReport)
+{
+    if (isReport == m_isReport)
+        return;
+    m_isReport = isReport;
+    emit isReportChanged();
 }

@@ -37,6 +37,7 @@ public:
 private:
     Q_PROPERTY(DeviceList devices READ devices NOTIFY devicesChanged)
     Q_PROPERTY(bool hasScreenshots READ hasScreenshots NOTIFY hasScreenshotsChanged)
+    Q_PROPERTY(bool isReport READ isReport NOTIFY isReportChanged)
 
 public:
     ReportConverter();
@@ -44,6 +45,9 @@ public:
 
     DeviceList devices() const { return m_devices; }
     bool hasScreenshots() const { return m_hasScreenshots; }
+    /// Whether the file last converted was a report (its root element); known before
+    /// processingComplete.
+    bool isReport() const { return m_isReport; }
 
     /// How the last conversion read its report: whether the reader reached the end of the
     /// document, the problem lines as the page shows them ("ERROR at ...<br/>") and the rows.
@@ -83,6 +87,7 @@ signals:
     void csvExportComplete(bool status);
     void imageExportComplete(bool status);
     void hasScreenshotsChanged();
+    void isReportChanged();
     void timeDiagramUpdated(QString svg, int deviceId);
     void qvDiagramUpdated(QString svg, int deviceId);
     /// The records of the live or print page just written; comes before its
@@ -101,11 +106,14 @@ private:
     void storeHasScreenshots(bool hasScreenshots);
     void storeReadResult(bool complete, const QString &problems, qint64 rows);
 
+    void storeIsReport(bool isReport);
+
     DeviceList m_devices;
     bool m_hasScreenshots = false;
     bool m_lastReadComplete = false;
     QString m_lastReadProblems;
     qint64 m_lastReadRows = 0;
+    bool m_isReport = false;
     QThread *m_thread = nullptr;
     Handler *m_handler = nullptr;
     /// Conversions asked for so far, counted as processRequest is emitted.

@@ -156,6 +156,8 @@ signals:
     /// Sent before processingComplete: whether the reader reached the end of the document, its
     /// problem lines (as on the page) and the number of measured-value rows read.
     void readFinished(bool complete, QString problems, qint64 rows);
+    // Sent before processingComplete: whether the file's root element was a report.
+    void updateIsReport(bool isReport);
     void processingComplete(bool result);
     void csvExportComplete(bool result);
     void imageExportComplete(bool result);
@@ -235,6 +237,8 @@ private:
 
     // Reader state.
     State m_state = NOT_STARTED;
+    // The file's root element is a report (an XML file of another kind gets a notice).
+    bool m_reportRootSeen = false;
     QVector<ElementFrame> m_elementStack;
     QString m_currentElementName;
     QXmlStreamAttributes m_currentAttributes;

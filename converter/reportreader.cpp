@@ -140,6 +140,7 @@ void ReportConverter::Handler::onProcessRequest(QString xmlFileName, QIODevice *
     m_errors.clear();
     m_errorLineCount = 0;
     m_state = NOT_STARTED;
+    m_reportRootSeen = false;
     m_currentElementName.clear();
     m_currentAttributes.clear();
     m_elementStack.clear();
@@ -180,6 +181,7 @@ void ReportConverter::Handler::onProcessRequest(QString xmlFileName, QIODevice *
         m_out = nullptr;
         stream.reset();
         emit readFinished(false, file.errorString(), 0);
+        emit updateIsReport(false);
         emit processingComplete(false);
         return;
     }
@@ -248,6 +250,7 @@ void ReportConverter::Handler::onProcessRequest(QString xmlFileName, QIODevice *
     file.close();
     emit readFinished(!reader.hasError() && m_state != NOT_STARTED, m_errors,
                       qint64(m_measuredValues.rows().size()));
+    emit updateIsReport(m_reportRootSeen);
     emit processingComplete(m_state != NOT_STARTED);
     emit updateHasScreenshots(!m_screenshots.empty());
 }
@@ -536,9 +539,10 @@ void ReportConverter::Handler::enterState(State newState, const QString &name,
     if (newState == FINISHED) {
         writeDocumentEnd();
     } else if (isAccepted(newState)) {
-        if (newState == REPORT_TAG_OPEN)
+        if (newState == REPORT_TAG_OPEN) {
+            m_reportRootSeen = m_elementStack.isEmpty();
             writeTitle();
-        else
+        } else
             enterElement(newState, attributes);
     } else {
         appendErrorLine(misplacedMessage(newState));

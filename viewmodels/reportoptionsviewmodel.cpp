@@ -179,10 +179,10 @@ QUrl ReportOptionsViewModel::logoFolder() const
 QStringList ReportOptionsViewModel::companyLogoPositions() const
 {
     return {
-        tr("top-left", "logo position"),      tr("top-center", "logo position"),
-        tr("top-right", "logo position"),     tr("center-left", "logo position"),
-        tr("center-right", "logo position"),  tr("bottom-left", "logo position"),
-        tr("bottom-center", "logo position"), tr("bottom-right", "logo position"),
+        tr("Top left", "logo position"),      tr("Top centre", "logo position"),
+        tr("Top right", "logo position"),     tr("Centre left", "logo position"),
+        tr("Centre right", "logo position"),  tr("Bottom left", "logo position"),
+        tr("Bottom centre", "logo position"), tr("Bottom right", "logo position"),
     };
 }
 

@@ -334,6 +334,7 @@ void ReportViewModel::unloadReportFile()
     }
     m_webViewUrl = QUrl::fromUserInput(QLatin1String(BlankPageUrl));
     emit webViewUrlChanged();
+    setNotAReport(false);
     m_optionsVM->setDevices({});
     m_schemeHandler->setRecordSource({}, {});
     m_recordStore.reset();
@@ -362,6 +363,7 @@ void ReportViewModel::onProcessingComplete(bool ok)
         m_reportFileLoaded = false;
         emit reportFileLoadedChanged();
     }
+    setNotAReport(ok && !m_converter.isReport());
     m_reportGenerated = true;
     m_generationRunning = false;
     emit reportBeingGeneratedChanged();
@@ -384,6 +386,14 @@ void ReportViewModel::onImageExportComplete(bool ok)
     m_imagesBeingSaved = false;
     emit imagesBeingSavedChanged();
     emit imageSavingSuccessfulChanged();
+}
+
+void ReportViewModel::setNotAReport(bool notAReport)
+{
+    if (notAReport == m_notAReport)
+        return;
+    m_notAReport = notAReport;
+    emit notAReportChanged();
 }
 
 void ReportViewModel::onConverterHasScreenshotsChanged()

@@ -45,6 +45,9 @@ class ReportViewModel : public QObject, public korvane::utilities::QObjectBasedP
     Q_PROPERTY(
         bool imageSavingSuccessful READ imageSavingSuccessful NOTIFY imageSavingSuccessfulChanged)
     Q_PROPERTY(bool hasScreenshots READ hasScreenshots NOTIFY hasScreenshotsChanged)
+    // The loaded file is XML of another kind than a report: the page says so, nothing can be
+    // exported.
+    Q_PROPERTY(bool notAReport READ notAReport NOTIFY notAReportChanged)
     Q_PROPERTY(QUrl webViewUrl READ webViewUrl NOTIFY webViewUrlChanged)
     Q_PROPERTY(QQuickWebEngineProfile *webViewProfile READ webViewProfile WRITE setWebViewProfile
                    NOTIFY webViewProfileChanged)
@@ -74,6 +77,7 @@ public:
     bool imagesBeingSaved() const { return m_imagesBeingSaved; }
     bool imageSavingSuccessful() const { return m_imageSavingSuccessful; }
     bool hasScreenshots() const { return m_hasScreenshots; }
+    bool notAReport() const { return m_notAReport; }
     QUrl webViewUrl() const;
     QQuickWebEngineProfile *webViewProfile() const;
     ReportOptionsViewModel *optionsVM() const { return m_optionsVM; }
@@ -96,6 +100,7 @@ signals:
     void csvResultChanged();
     void imageSavingSuccessfulChanged();
     void hasScreenshotsChanged();
+    void notAReportChanged();
     void reportFileChanged();
     void reportFolderChanged();
     void pdfFolderChanged();
@@ -186,6 +191,7 @@ private:
     void onCsvExportComplete(bool ok);
     void onImageExportComplete(bool ok);
     void onConverterHasScreenshotsChanged();
+    void setNotAReport(bool notAReport);
     void rebuildDeviceList();
     void recreateDiagrams(const QSet<int> &ids);
     void writeSettings() const;
@@ -210,6 +216,7 @@ private:
     bool m_imagesBeingSaved = false;
     bool m_imageSavingSuccessful = true;
     bool m_hasScreenshots = false;
+    bool m_notAReport = false;
     QPointer<QQuickWebEngineProfile> m_webViewProfile;
     ReportSchemeHandler *m_schemeHandler = nullptr;
     QString m_settingsPath;

@@ -39,6 +39,8 @@ public:
     bool load(const QString &reportFile) { return convert(reportFile, &m_nullDevice); }
     /// Reads \a reportFile into the report model without composing the page (CSV export).
     bool loadModel(const QString &reportFile) { return convert(reportFile, nullptr); }
+    /// Whether the file last converted was a report at all (and not XML of another kind).
+    bool isReport() const { return m_converter->isReport(); }
 
     bool saveCsv(const QString &fileName, const CsvExportOptions &options);
     bool exportImages(const QString &baseName, const QString &folder);

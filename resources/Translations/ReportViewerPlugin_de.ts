@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>ARVENKOThemedExpander</name>
+    <message>
+        <source>Collapse</source>
+        <translation>Einklappen</translation>
+    </message>
+    <message>
+        <source>Expand</source>
+        <translation>Ausklappen</translation>
+    </message>
+</context>
+<context>
     <name>CsvExportOptions</name>
     <message>
         <source>Destination folder</source>
@@ -248,7 +259,96 @@
     </message>
     <message>
         <source>not in this report</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht in diesem Bericht</translation>
+    </message>
+</context>
+<context>
+    <name>InfoMessage</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageSelection</name>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+</context>
+<context>
+    <name>OverlayDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>Alle speichern</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation>Alle ja</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorieren</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation>Standard wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>No to All</source>
+        <translation>Alle nein</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -494,10 +594,6 @@
     <message>
         <source>Threshold:</source>
         <translation>Schwelle:</translation>
-    </message>
-    <message>
-        <source>&amp;lt;top of page&amp;gt;</source>
-        <translation>&amp;lt;Seitenanfang&amp;gt;</translation>
     </message>
     <message>
         <source>General Info</source>
@@ -1000,6 +1096,14 @@
         <source>Problem</source>
         <translation>Problem</translation>
     </message>
+    <message>
+        <source>This file is not a PD measurement report.</source>
+        <translation>Diese Datei ist kein TE-Messbericht.</translation>
+    </message>
+    <message>
+        <source>Top of page</source>
+        <translation>Seitenanfang</translation>
+    </message>
 </context>
 <context>
     <name>ReportConverter::Handler</name>
@@ -1085,46 +1189,6 @@
         <translation>Gehe zu Seite...</translation>
     </message>
     <message>
-        <source>top-left</source>
-        <comment>logo position</comment>
-        <translation>oben links</translation>
-    </message>
-    <message>
-        <source>top-center</source>
-        <comment>logo position</comment>
-        <translation>oben mittig</translation>
-    </message>
-    <message>
-        <source>top-right</source>
-        <comment>logo position</comment>
-        <translation>oben rechts</translation>
-    </message>
-    <message>
-        <source>center-left</source>
-        <comment>logo position</comment>
-        <translation>mittig links</translation>
-    </message>
-    <message>
-        <source>center-right</source>
-        <comment>logo position</comment>
-        <translation>mittig rechts</translation>
-    </message>
-    <message>
-        <source>bottom-left</source>
-        <comment>logo position</comment>
-        <translation>unten links</translation>
-    </message>
-    <message>
-        <source>bottom-center</source>
-        <comment>logo position</comment>
-        <translation>unten mittig</translation>
-    </message>
-    <message>
-        <source>bottom-right</source>
-        <comment>logo position</comment>
-        <translation>unten rechts</translation>
-    </message>
-    <message>
         <source>A4</source>
         <comment>paper size</comment>
         <translation>A4</translation>
@@ -1179,32 +1243,72 @@
         <comment>paper orientation</comment>
         <translation>Querformat</translation>
     </message>
+    <message>
+        <source>Top left</source>
+        <comment>logo position</comment>
+        <translation>Oben links</translation>
+    </message>
+    <message>
+        <source>Top centre</source>
+        <comment>logo position</comment>
+        <translation>Oben mittig</translation>
+    </message>
+    <message>
+        <source>Top right</source>
+        <comment>logo position</comment>
+        <translation>Oben rechts</translation>
+    </message>
+    <message>
+        <source>Centre left</source>
+        <comment>logo position</comment>
+        <translation>Mittig links</translation>
+    </message>
+    <message>
+        <source>Centre right</source>
+        <comment>logo position</comment>
+        <translation>Mittig rechts</translation>
+    </message>
+    <message>
+        <source>Bottom left</source>
+        <comment>logo position</comment>
+        <translation>Unten links</translation>
+    </message>
+    <message>
+        <source>Bottom centre</source>
+        <comment>logo position</comment>
+        <translation>Unten mittig</translation>
+    </message>
+    <message>
+        <source>Bottom right</source>
+        <comment>logo position</comment>
+        <translation>Unten rechts</translation>
+    </message>
 </context>
 <context>
     <name>ReportViewModel</name>
     <message>
         <source>A folder of that name is in the way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Ordner gleichen Namens steht im Weg.</translation>
     </message>
     <message>
         <source>The file is write-protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist schreibgeschützt.</translation>
     </message>
     <message>
         <source>The file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>The folder %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 existiert nicht.</translation>
     </message>
     <message>
         <source>%1 is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein Ordner.</translation>
     </message>
     <message>
         <source>There is no permission to write in the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Berechtigung, in den Ordner %1 zu schreiben.</translation>
     </message>
 </context>
 <context>
@@ -1351,11 +1455,22 @@
     </message>
     <message>
         <source>The folder&lt;br&gt;&lt;i&gt;%1&lt;/i&gt;&lt;br&gt;does not exist.&lt;br&gt;Do you want to create it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner&lt;br&gt;&lt;i&gt;%1&lt;/i&gt;&lt;br&gt;existiert nicht.&lt;br&gt;Möchten Sie ihn anlegen?</translation>
     </message>
     <message>
         <source>The images could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bilder konnten nicht geschrieben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>ValueEdit</name>
+    <message>
+        <source>Increase</source>
+        <translation>Erhöhen</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>Verringern</translation>
     </message>
 </context>
 </TS>

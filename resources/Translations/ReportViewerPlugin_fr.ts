@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>ARVENKOThemedExpander</name>
+    <message>
+        <source>Collapse</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>Expand</source>
+        <translation>Développer</translation>
+    </message>
+</context>
+<context>
     <name>CsvExportOptions</name>
     <message>
         <source>Destination folder</source>
@@ -248,7 +259,96 @@
     </message>
     <message>
         <source>not in this report</source>
-        <translation type="unfinished"></translation>
+        <translation>absent de ce rapport</translation>
+    </message>
+</context>
+<context>
+    <name>InfoMessage</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageSelection</name>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+</context>
+<context>
+    <name>OverlayDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>Tout enregistrer</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation>Oui à tout</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation>Restaurer les valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Ignorer les modifications</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>No to All</source>
+        <translation>Non à tout</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Abandonner</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -494,10 +594,6 @@
     <message>
         <source>Threshold:</source>
         <translation>Seuil&#xa0;:</translation>
-    </message>
-    <message>
-        <source>&amp;lt;top of page&amp;gt;</source>
-        <translation>&amp;lt;haut de page&amp;gt;</translation>
     </message>
     <message>
         <source>General Info</source>
@@ -1000,6 +1096,14 @@
         <source>Problem</source>
         <translation>Problème</translation>
     </message>
+    <message>
+        <source>This file is not a PD measurement report.</source>
+        <translation>Ce fichier n&apos;est pas un rapport de mesure de DP.</translation>
+    </message>
+    <message>
+        <source>Top of page</source>
+        <translation>Haut de page</translation>
+    </message>
 </context>
 <context>
     <name>ReportConverter::Handler</name>
@@ -1085,46 +1189,6 @@
         <translation>Aller à la page...</translation>
     </message>
     <message>
-        <source>top-left</source>
-        <comment>logo position</comment>
-        <translation>en haut à gauche</translation>
-    </message>
-    <message>
-        <source>top-center</source>
-        <comment>logo position</comment>
-        <translation>en haut au centre</translation>
-    </message>
-    <message>
-        <source>top-right</source>
-        <comment>logo position</comment>
-        <translation>en haut à droite</translation>
-    </message>
-    <message>
-        <source>center-left</source>
-        <comment>logo position</comment>
-        <translation>au centre à gauche</translation>
-    </message>
-    <message>
-        <source>center-right</source>
-        <comment>logo position</comment>
-        <translation>au centre à droite</translation>
-    </message>
-    <message>
-        <source>bottom-left</source>
-        <comment>logo position</comment>
-        <translation>en bas à gauche</translation>
-    </message>
-    <message>
-        <source>bottom-center</source>
-        <comment>logo position</comment>
-        <translation>en bas au centre</translation>
-    </message>
-    <message>
-        <source>bottom-right</source>
-        <comment>logo position</comment>
-        <translation>en bas à droite</translation>
-    </message>
-    <message>
         <source>A4</source>
         <comment>paper size</comment>
         <translation>A4</translation>
@@ -1179,32 +1243,72 @@
         <comment>paper orientation</comment>
         <translation>Paysage</translation>
     </message>
+    <message>
+        <source>Top left</source>
+        <comment>logo position</comment>
+        <translation>En haut à gauche</translation>
+    </message>
+    <message>
+        <source>Top centre</source>
+        <comment>logo position</comment>
+        <translation>En haut au centre</translation>
+    </message>
+    <message>
+        <source>Top right</source>
+        <comment>logo position</comment>
+        <translation>En haut à droite</translation>
+    </message>
+    <message>
+        <source>Centre left</source>
+        <comment>logo position</comment>
+        <translation>Au centre à gauche</translation>
+    </message>
+    <message>
+        <source>Centre right</source>
+        <comment>logo position</comment>
+        <translation>Au centre à droite</translation>
+    </message>
+    <message>
+        <source>Bottom left</source>
+        <comment>logo position</comment>
+        <translation>En bas à gauche</translation>
+    </message>
+    <message>
+        <source>Bottom centre</source>
+        <comment>logo position</comment>
+        <translation>En bas au centre</translation>
+    </message>
+    <message>
+        <source>Bottom right</source>
+        <comment>logo position</comment>
+        <translation>En bas à droite</translation>
+    </message>
 </context>
 <context>
     <name>ReportViewModel</name>
     <message>
         <source>A folder of that name is in the way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un dossier du même nom est en travers.</translation>
     </message>
     <message>
         <source>The file is write-protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est protégé en écriture.</translation>
     </message>
     <message>
         <source>The file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;a pas pu être écrit.</translation>
     </message>
     <message>
         <source>The folder %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier %1 n&apos;existe pas.</translation>
     </message>
     <message>
         <source>%1 is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un dossier.</translation>
     </message>
     <message>
         <source>There is no permission to write in the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune autorisation d&apos;écrire dans le dossier %1.</translation>
     </message>
 </context>
 <context>
@@ -1351,11 +1455,22 @@
     </message>
     <message>
         <source>The folder&lt;br&gt;&lt;i&gt;%1&lt;/i&gt;&lt;br&gt;does not exist.&lt;br&gt;Do you want to create it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier&lt;br&gt;&lt;i&gt;%1&lt;/i&gt;&lt;br&gt;n&apos;existe pas.&lt;br&gt;Voulez-vous le créer ?</translation>
     </message>
     <message>
         <source>The images could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les images n&apos;ont pas pu être écrites.</translation>
+    </message>
+</context>
+<context>
+    <name>ValueEdit</name>
+    <message>
+        <source>Increase</source>
+        <translation>Augmenter</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>Diminuer</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt" sourcelanguage="en">
 <context>
+    <name>ARVENKOThemedExpander</name>
+    <message>
+        <source>Collapse</source>
+        <translation>Recolher</translation>
+    </message>
+    <message>
+        <source>Expand</source>
+        <translation>Expandir</translation>
+    </message>
+</context>
+<context>
     <name>CsvExportOptions</name>
     <message>
         <source>Destination folder</source>
@@ -248,7 +259,96 @@
     </message>
     <message>
         <source>not in this report</source>
-        <translation type="unfinished"></translation>
+        <translation>não existe neste relatório</translation>
+    </message>
+</context>
+<context>
+    <name>InfoMessage</name>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageSelection</name>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+</context>
+<context>
+    <name>OverlayDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>Guardar tudo</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation>Sim para tudo</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Tentar novamente</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorar</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Repor</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation>Restaurar predefinições</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>No to All</source>
+        <translation>Não para tudo</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Abortar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
@@ -494,10 +594,6 @@
     <message>
         <source>Threshold:</source>
         <translation>Limiar:</translation>
-    </message>
-    <message>
-        <source>&amp;lt;top of page&amp;gt;</source>
-        <translation>&amp;lt;início da página&amp;gt;</translation>
     </message>
     <message>
         <source>General Info</source>
@@ -1000,6 +1096,14 @@
         <source>Problem</source>
         <translation>Problema</translation>
     </message>
+    <message>
+        <source>This file is not a PD measurement report.</source>
+        <translation>Este ficheiro não é um relatório de medição de DP.</translation>
+    </message>
+    <message>
+        <source>Top of page</source>
+        <translation>Início da página</translation>
+    </message>
 </context>
 <context>
     <name>ReportConverter::Handler</name>
@@ -1085,46 +1189,6 @@
         <translation>Ir para a página...</translation>
     </message>
     <message>
-        <source>top-left</source>
-        <comment>logo position</comment>
-        <translation>superior esquerdo</translation>
-    </message>
-    <message>
-        <source>top-center</source>
-        <comment>logo position</comment>
-        <translation>superior central</translation>
-    </message>
-    <message>
-        <source>top-right</source>
-        <comment>logo position</comment>
-        <translation>superior direito</translation>
-    </message>
-    <message>
-        <source>center-left</source>
-        <comment>logo position</comment>
-        <translation>central esquerdo</translation>
-    </message>
-    <message>
-        <source>center-right</source>
-        <comment>logo position</comment>
-        <translation>central direito</translation>
-    </message>
-    <message>
-        <source>bottom-left</source>
-        <comment>logo position</comment>
-        <translation>inferior esquerdo</translation>
-    </message>
-    <message>
-        <source>bottom-center</source>
-        <comment>logo position</comment>
-        <translation>inferior central</translation>
-    </message>
-    <message>
-        <source>bottom-right</source>
-        <comment>logo position</comment>
-        <translation>inferior direito</translation>
-    </message>
-    <message>
         <source>A4</source>
         <comment>paper size</comment>
         <translation>A4</translation>
@@ -1179,32 +1243,72 @@
         <comment>paper orientation</comment>
         <translation>Paisagem</translation>
     </message>
+    <message>
+        <source>Top left</source>
+        <comment>logo position</comment>
+        <translation>Superior esquerdo</translation>
+    </message>
+    <message>
+        <source>Top centre</source>
+        <comment>logo position</comment>
+        <translation>Superior central</translation>
+    </message>
+    <message>
+        <source>Top right</source>
+        <comment>logo position</comment>
+        <translation>Superior direito</translation>
+    </message>
+    <message>
+        <source>Centre left</source>
+        <comment>logo position</comment>
+        <translation>Central esquerdo</translation>
+    </message>
+    <message>
+        <source>Centre right</source>
+        <comment>logo position</comment>
+        <translation>Central direito</translation>
+    </message>
+    <message>
+        <source>Bottom left</source>
+        <comment>logo position</comment>
+        <translation>Inferior esquerdo</translation>
+    </message>
+    <message>
+        <source>Bottom centre</source>
+        <comment>logo position</comment>
+        <translation>Inferior central</translation>
+    </message>
+    <message>
+        <source>Bottom right</source>
+        <comment>logo position</comment>
+        <translation>Inferior direito</translation>
+    </message>
 </context>
 <context>
     <name>ReportViewModel</name>
     <message>
         <source>A folder of that name is in the way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma pasta com esse nome impede a gravação.</translation>
     </message>
     <message>
         <source>The file is write-protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>O ficheiro está protegido contra escrita.</translation>
     </message>
     <message>
         <source>The file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar o ficheiro.</translation>
     </message>
     <message>
         <source>The folder %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta %1 não existe.</translation>
     </message>
     <message>
         <source>%1 is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é uma pasta.</translation>
     </message>
     <message>
         <source>There is no permission to write in the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem permissão para gravar na pasta %1.</translation>
     </message>
 </context>
 <context>
@@ -1351,11 +1455,22 @@
     </message>
     <message>
         <source>The folder&lt;br&gt;&lt;i&gt;%1&lt;/i&gt;&lt;br&gt;does not exist.&lt;br&gt;Do you want to create it?</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta&lt;br&gt;&lt;i&gt;%1&lt;/i&gt;&lt;br&gt;não existe.&lt;br&gt;Deseja criá-la?</translation>
     </message>
     <message>
         <source>The images could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar as imagens.</translation>
+    </message>
+</context>
+<context>
+    <name>ValueEdit</name>
+    <message>
+        <source>Increase</source>
+        <translation>Aumentar</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>Diminuir</translation>
     </message>
 </context>
 </TS>

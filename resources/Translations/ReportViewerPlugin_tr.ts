@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr" sourcelanguage="en">
 <context>
+    <name>ARVENKOThemedExpander</name>
+    <message>
+        <source>Collapse</source>
+        <translation>Daralt</translation>
+    </message>
+    <message>
+        <source>Expand</source>
+        <translation>Genişlet</translation>
+    </message>
+</context>
+<context>
     <name>CsvExportOptions</name>
     <message>
         <source>Destination folder</source>
@@ -248,7 +259,96 @@
     </message>
     <message>
         <source>not in this report</source>
-        <translation type="unfinished"></translation>
+        <translation>bu raporda yok</translation>
+    </message>
+</context>
+<context>
+    <name>InfoMessage</name>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageSelection</name>
+    <message>
+        <source>Language</source>
+        <translation>Dil</translation>
+    </message>
+</context>
+<context>
+    <name>OverlayDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Kaydet</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>Tümünü kaydet</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Aç</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Evet</translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation>Tümüne evet</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Uygula</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Yeniden dene</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Yoksay</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Sıfırla</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation>Varsayılanları geri yükle</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Yardım</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>At</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Hayır</translation>
+    </message>
+    <message>
+        <source>No to All</source>
+        <translation>Tümüne hayır</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>İptal et</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
     </message>
 </context>
 <context>
@@ -494,10 +594,6 @@
     <message>
         <source>Threshold:</source>
         <translation>Eşik:</translation>
-    </message>
-    <message>
-        <source>&amp;lt;top of page&amp;gt;</source>
-        <translation>&amp;lt;sayfa başı&amp;gt;</translation>
     </message>
     <message>
         <source>General Info</source>
@@ -1000,6 +1096,14 @@
         <source>Problem</source>
         <translation>Sorun</translation>
     </message>
+    <message>
+        <source>This file is not a PD measurement report.</source>
+        <translation>Bu dosya bir KB ölçüm raporu değil.</translation>
+    </message>
+    <message>
+        <source>Top of page</source>
+        <translation>Sayfa başı</translation>
+    </message>
 </context>
 <context>
     <name>ReportConverter::Handler</name>
@@ -1085,46 +1189,6 @@
         <translation>Sayfaya git...</translation>
     </message>
     <message>
-        <source>top-left</source>
-        <comment>logo position</comment>
-        <translation>sol üst</translation>
-    </message>
-    <message>
-        <source>top-center</source>
-        <comment>logo position</comment>
-        <translation>orta üst</translation>
-    </message>
-    <message>
-        <source>top-right</source>
-        <comment>logo position</comment>
-        <translation>sağ üst</translation>
-    </message>
-    <message>
-        <source>center-left</source>
-        <comment>logo position</comment>
-        <translation>sol orta</translation>
-    </message>
-    <message>
-        <source>center-right</source>
-        <comment>logo position</comment>
-        <translation>sağ orta</translation>
-    </message>
-    <message>
-        <source>bottom-left</source>
-        <comment>logo position</comment>
-        <translation>sol alt</translation>
-    </message>
-    <message>
-        <source>bottom-center</source>
-        <comment>logo position</comment>
-        <translation>orta alt</translation>
-    </message>
-    <message>
-        <source>bottom-right</source>
-        <comment>logo position</comment>
-        <translation>sağ alt</translation>
-    </message>
-    <message>
         <source>A4</source>
         <comment>paper size</comment>
         <translation>A4</translation>
@@ -1179,32 +1243,72 @@
         <comment>paper orientation</comment>
         <translation>Yatay</translation>
     </message>
+    <message>
+        <source>Top left</source>
+        <comment>logo position</comment>
+        <translation>Sol üst</translation>
+    </message>
+    <message>
+        <source>Top centre</source>
+        <comment>logo position</comment>
+        <translation>Orta üst</translation>
+    </message>
+    <message>
+        <source>Top right</source>
+        <comment>logo position</comment>
+        <translation>Sağ üst</translation>
+    </message>
+    <message>
+        <source>Centre left</source>
+        <comment>logo position</comment>
+        <translation>Sol orta</translation>
+    </message>
+    <message>
+        <source>Centre right</source>
+        <comment>logo position</comment>
+        <translation>Sağ orta</translation>
+    </message>
+    <message>
+        <source>Bottom left</source>
+        <comment>logo position</comment>
+        <translation>Sol alt</translation>
+    </message>
+    <message>
+        <source>Bottom centre</source>
+        <comment>logo position</comment>
+        <translation>Orta alt</translation>
+    </message>
+    <message>
+        <source>Bottom right</source>
+        <comment>logo position</comment>
+        <translation>Sağ alt</translation>
+    </message>
 </context>
 <context>
     <name>ReportViewModel</name>
     <message>
         <source>A folder of that name is in the way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aynı adlı bir klasör engel oluyor.</translation>
     </message>
     <message>
         <source>The file is write-protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya yazmaya karşı korumalı.</translation>
     </message>
     <message>
         <source>The file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya yazılamadı.</translation>
     </message>
     <message>
         <source>The folder %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 klasörü mevcut değil.</translation>
     </message>
     <message>
         <source>%1 is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bir klasör değil.</translation>
     </message>
     <message>
         <source>There is no permission to write in the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 klasörüne yazma izni yok.</translation>
     </message>
 </context>
 <context>
@@ -1351,11 +1455,22 @@
     </message>
     <message>
         <source>The folder&lt;br&gt;&lt;i&gt;%1&lt;/i&gt;&lt;br&gt;does not exist.&lt;br&gt;Do you want to create it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasör&lt;br&gt;&lt;i&gt;%1&lt;/i&gt;&lt;br&gt;mevcut değil.&lt;br&gt;Oluşturulsun mu?</translation>
     </message>
     <message>
         <source>The images could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Görüntüler yazılamadı.</translation>
+    </message>
+</context>
+<context>
+    <name>ValueEdit</name>
+    <message>
+        <source>Increase</source>
+        <translation>Artır</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>Azalt</translation>
     </message>
 </context>
 </TS>

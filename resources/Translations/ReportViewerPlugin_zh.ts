@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh" sourcelanguage="en">
 <context>
+    <name>ARVENKOThemedExpander</name>
+    <message>
+        <source>Collapse</source>
+        <translation>折叠</translation>
+    </message>
+    <message>
+        <source>Expand</source>
+        <translation>展开</translation>
+    </message>
+</context>
+<context>
     <name>CsvExportOptions</name>
     <message>
         <source>Destination folder</source>
@@ -248,7 +259,96 @@
     </message>
     <message>
         <source>not in this report</source>
-        <translation type="unfinished"></translation>
+        <translation>此报告中没有</translation>
+    </message>
+</context>
+<context>
+    <name>InfoMessage</name>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageSelection</name>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+</context>
+<context>
+    <name>OverlayDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>全部保存</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation>全部是</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>忽略</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation>恢复默认值</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>放弃</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>No to All</source>
+        <translation>全部否</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>中止</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -494,10 +594,6 @@
     <message>
         <source>Threshold:</source>
         <translation>阈值:</translation>
-    </message>
-    <message>
-        <source>&amp;lt;top of page&amp;gt;</source>
-        <translation>&amp;lt;页首&amp;gt;</translation>
     </message>
     <message>
         <source>General Info</source>
@@ -1000,6 +1096,14 @@
         <source>Problem</source>
         <translation>问题</translation>
     </message>
+    <message>
+        <source>This file is not a PD measurement report.</source>
+        <translation>此文件不是局部放电测量报告。</translation>
+    </message>
+    <message>
+        <source>Top of page</source>
+        <translation>页首</translation>
+    </message>
 </context>
 <context>
     <name>ReportConverter::Handler</name>
@@ -1085,46 +1189,6 @@
         <translation>转到页...</translation>
     </message>
     <message>
-        <source>top-left</source>
-        <comment>logo position</comment>
-        <translation>左上</translation>
-    </message>
-    <message>
-        <source>top-center</source>
-        <comment>logo position</comment>
-        <translation>中上</translation>
-    </message>
-    <message>
-        <source>top-right</source>
-        <comment>logo position</comment>
-        <translation>右上</translation>
-    </message>
-    <message>
-        <source>center-left</source>
-        <comment>logo position</comment>
-        <translation>左中</translation>
-    </message>
-    <message>
-        <source>center-right</source>
-        <comment>logo position</comment>
-        <translation>右中</translation>
-    </message>
-    <message>
-        <source>bottom-left</source>
-        <comment>logo position</comment>
-        <translation>左下</translation>
-    </message>
-    <message>
-        <source>bottom-center</source>
-        <comment>logo position</comment>
-        <translation>中下</translation>
-    </message>
-    <message>
-        <source>bottom-right</source>
-        <comment>logo position</comment>
-        <translation>右下</translation>
-    </message>
-    <message>
         <source>A4</source>
         <comment>paper size</comment>
         <translation>A4</translation>
@@ -1179,32 +1243,72 @@
         <comment>paper orientation</comment>
         <translation>横向</translation>
     </message>
+    <message>
+        <source>Top left</source>
+        <comment>logo position</comment>
+        <translation>左上</translation>
+    </message>
+    <message>
+        <source>Top centre</source>
+        <comment>logo position</comment>
+        <translation>中上</translation>
+    </message>
+    <message>
+        <source>Top right</source>
+        <comment>logo position</comment>
+        <translation>右上</translation>
+    </message>
+    <message>
+        <source>Centre left</source>
+        <comment>logo position</comment>
+        <translation>左中</translation>
+    </message>
+    <message>
+        <source>Centre right</source>
+        <comment>logo position</comment>
+        <translation>右中</translation>
+    </message>
+    <message>
+        <source>Bottom left</source>
+        <comment>logo position</comment>
+        <translation>左下</translation>
+    </message>
+    <message>
+        <source>Bottom centre</source>
+        <comment>logo position</comment>
+        <translation>中下</translation>
+    </message>
+    <message>
+        <source>Bottom right</source>
+        <comment>logo position</comment>
+        <translation>右下</translation>
+    </message>
 </context>
 <context>
     <name>ReportViewModel</name>
     <message>
         <source>A folder of that name is in the way.</source>
-        <translation type="unfinished"></translation>
+        <translation>存在同名文件夹。</translation>
     </message>
     <message>
         <source>The file is write-protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件受写保护。</translation>
     </message>
     <message>
         <source>The file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入文件。</translation>
     </message>
     <message>
         <source>The folder %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件夹 %1 不存在。</translation>
     </message>
     <message>
         <source>%1 is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 不是文件夹。</translation>
     </message>
     <message>
         <source>There is no permission to write in the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有写入文件夹 %1 的权限。</translation>
     </message>
 </context>
 <context>
@@ -1351,11 +1455,22 @@
     </message>
     <message>
         <source>The folder&lt;br&gt;&lt;i&gt;%1&lt;/i&gt;&lt;br&gt;does not exist.&lt;br&gt;Do you want to create it?</source>
-        <translation type="unfinished"></translation>
+        <translation>文件夹&lt;br&gt;&lt;i&gt;%1&lt;/i&gt;&lt;br&gt;不存在。&lt;br&gt;是否创建？</translation>
     </message>
     <message>
         <source>The images could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入图像。</translation>
+    </message>
+</context>
+<context>
+    <name>ValueEdit</name>
+    <message>
+        <source>Increase</source>
+        <translation>增大</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>减小</translation>
     </message>
 </context>
 </TS>

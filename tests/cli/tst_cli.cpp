@@ -135,6 +135,9 @@ void TestCli::exitCodes_data()
     QTest::newRow("html of a missing file") << QStringList {QStringLiteral("html"), missing} << 1;
     QTest::newRow("html of an empty file")
         << QStringList {QStringLiteral("html"), dataPath(QStringLiteral("empty.kvxml"))} << 1;
+    QTest::newRow("html of XML that is not a report")
+        << QStringList {QStringLiteral("html"), dataPath(QStringLiteral("not-a-report.kvxml"))}
+        << 1;
     QTest::newRow("html of a report cut off after it started")
         << QStringList {QStringLiteral("html"), dataPath(QStringLiteral("truncated.kvxml"))} << 1;
     QTest::newRow("csv of a missing file")

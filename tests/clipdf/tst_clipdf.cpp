@@ -302,7 +302,7 @@ void TestCliPdf::generatedReportPrintsEveryRow()
              qPrintable(QString::number(printedTimes.size())));
     // Neither the screen's pager nor the table of contents belongs in print.
     for (const char *screenOnly : {"Previous", "Next", "Go to page", "Showing 1 to 100",
-                                   "<top of page>", "PD(t)/V(t) diagrams"})
+                                   "Top of page", "PD(t)/V(t) diagrams"})
         QVERIFY2(!text.contains(QLatin1String(screenOnly)), screenOnly);
 }
 

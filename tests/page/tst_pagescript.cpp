@@ -1336,7 +1336,7 @@ void TestPageScript::printShowsEveryRow()
                  qPrintable(QStringLiteral("row %1 (%2) is missing").arg(i).arg(expected)));
     }
     for (const char *absent :
-         {"Showing1to", "Gotopage", "Previous", "<topofpage>", "PD(t)/V(t)diagrams"})
+         {"Showing1to", "Gotopage", "Previous", "<topofpage>", "Topofpage", "PD(t)/V(t)diagrams"})
         QVERIFY2(!text.contains(QLatin1String(absent)), absent);
     // The problems of reading the report are printed (on the first page, above the report).
     const int problems = text.indexOf(QLatin1String("Therewere"

@@ -62,6 +62,8 @@ private slots:
 
     void emptyFile();
     void rootOnlyFile();
+    void otherXmlIsNotAReport_data();
+    void otherXmlIsNotAReport();
     void missingFile();
     void brokenFileAfterReportStart();
     void undeclaredEntityGivesErrorBlock();
@@ -458,7 +460,45 @@ void TestReportReader::rootOnlyFile()
     QVERIFY(outcome.html.endsWith(
         headEnd
         + QStringLiteral("<script type=\"text/javascript\">window.deviceInfo = {}</script>\n")
-        + noData + documentEnd));
+        + QStringLiteral("<div class=\"noDataAvailable notAReport\">This file is not a PD "
+                         "measurement report.</div>")
+        + documentEnd));
+}
+
+void TestReportReader::otherXmlIsNotAReport_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("isReport");
+
+    QTest::newRow("project file") << QByteArray("<project><name>x</name></project>") << false;
+    QTest::newRow("empty root of another kind") << QByteArray("<settings/>") << false;
+    QTest::newRow("report without data") << QByteArray("<report/>") << true;
+}
+
+/// Guards against XML of another kind being shown as a report without measured data.
+void TestReportReader::otherXmlIsNotAReport()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, isReport);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("other.kvxml"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+    Handler handler;
+    QSignalSpy reportFlag(&handler, &ReportConverter::Handler::updateIsReport);
+    const Outcome outcome = convert(handler, path);
+    // Not an error: the page shows a notice.
+    QCOMPARE(outcome.results, QList<bool> {true});
+    QCOMPARE(reportFlag.count(), 1);
+    QCOMPARE(reportFlag.at(0).at(0).toBool(), isReport);
+    QCOMPARE(outcome.html.contains(noData), isReport);
+    QCOMPARE(outcome.html.contains(QLatin1String(
+                 "<div class=\"noDataAvailable notAReport\">This file is not a PD measurement "
+                 "report.</div>")),
+             !isReport);
+    QVERIFY(!outcome.html.contains(QLatin1String("could not be processed")));
 }
 
 void TestReportReader::missingFile()
@@ -642,6 +682,8 @@ void TestReportReader::timeHeaderWidth_data()
     QTest::newRow("short times use the label width") << QByteArray("0 0.3 3600") << 10;
     // "1 h 2 min 5.1 s" is 15 characters, plus 2.
     QTest::newRow("long duration") << QByteArray("0 3725.1") << 17;
+    // "Voltage Threshold:" heads the pass/fail rows in this column.
+    QTest::newRow("pass/fail thresholds") << QByteArray("0 0.3 thresholds") << 18;
 }
 
 void TestReportReader::timeHeaderWidth()
@@ -650,6 +692,11 @@ void TestReportReader::timeHeaderWidth()
     QFETCH(int, width);
     QByteArray xml = "<report><pdMeasurement>";
     for (const QByteArray &t : timestamps.split(' ')) {
+        if (t == "thresholds") {
+            xml += "<assessmentThresholds passFailThreshold=\"1e-10\" "
+                   "passFailVoltageThreshold=\"1000\"/>";
+            continue;
+        }
         xml += "<measuredData timestamp=\"" + t
             + "\"><dataForDevice deviceId=\"1\"><basicData><rmsVoltage>1</rmsVoltage>"
               "</basicData></dataForDevice></measuredData>";
@@ -670,8 +717,8 @@ void TestReportReader::tableOfContents()
     const QString expected = QStringLiteral(
         "<div id=\"toc\">\n  <div class=\"menu_btn\">\n    <div class=\"toc_bar\" />\n    "
         "<div class=\"toc_bar\" />\n    <div class=\"toc_bar\" />\n  </div>\n <p "
-        "class=\"top\">\n   <div onclick=\"document.body.scrollTop = "
-        "document.documentElement.scrollTop = 0\">&lt;top of page&gt;</div>\n </p>\n  <p "
+        "class=\"top\">\n   <div onclick=\"window.scrollTo(0, 0); "
+        "window.closeTableOfContents()\">Top of page</div>\n </p>\n  <p "
         "class=\"headData\">\n    <div onclick=\"window.goToTarget('headData')\">General "
         "Info</div>\n  </p>\n  <p class=\"configuration\">\n    <div "
         "onclick=\"window.goToTarget('configuration')\">Calibration/Configuration</div>\n  "

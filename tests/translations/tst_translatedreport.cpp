@@ -114,7 +114,7 @@ void TestTranslatedReport::pageTexts_data()
         << QStringLiteral("de")
         << QStringLiteral("<tr id=\"head_testdate\"><th>Prüfdatum</th><td>05.04.2023</td></tr>");
     QTest::newRow("German table of contents")
-        << QStringLiteral("de") << QStringLiteral("&lt;Seitenanfang&gt;");
+        << QStringLiteral("de") << QStringLiteral(">Seitenanfang<");
     QTest::newRow("German pass/fail result")
         << QStringLiteral("de")
         << QStringLiteral("<span class=\"passFailTestPass\">BESTANDEN</span>");

@@ -158,6 +158,14 @@ QStringList lupdateInputs()
         = qmlDir.entryList({QStringLiteral("*.qml")}, QDir::Files, QDir::Name);
     for (const QString &qml : qmlFiles)
         inputs.append(QStringLiteral("resources/ARVENKO/Quillmere/ReportViewer/") + qml);
+    // The themed controls' own texts (dialog buttons, close and expand buttons).
+    for (const char *folder : {"platform/qml/Themes", "platform/qml/Themes/private"}) {
+        const QDir themeDir(QStringLiteral(QUILLMERE_SOURCE_DIR "/") + QLatin1String(folder));
+        const QStringList themeFiles
+            = themeDir.entryList({QStringLiteral("*.qml")}, QDir::Files, QDir::Name);
+        for (const QString &qml : themeFiles)
+            inputs.append(QLatin1String(folder) + QLatin1Char('/') + qml);
+    }
     return inputs;
 }
 

@@ -86,7 +86,7 @@ void TestReportOptionsViewModel::defaults()
     QVERIFY(vm.devices().isEmpty());
     QCOMPARE(vm.exposeGeneratedHtml(), false);
     QCOMPARE(vm.companyLogoPositions().size(), 8);
-    QCOMPARE(vm.companyLogoPositions().at(2), QStringLiteral("top-right"));
+    QCOMPARE(vm.companyLogoPositions().at(2), QStringLiteral("Top right"));
     QCOMPARE(vm.pdfPageSizes(),
              QStringList({"A4", "Letter", "Legal", "A3", "Ledger", "A2", "A1", "A0", "A5"}));
     QCOMPARE(vm.pdfPageOrientations(), QStringList({"Portrait", "Landscape"}));
@@ -263,13 +263,13 @@ void TestReportOptionsViewModel::tableLookups_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<Position>("logoPosition");
     QTest::addColumn<QString>("logoText");
-    QTest::newRow("0") << 0 << Position::TOPLEFT << "top-left";
-    QTest::newRow("1") << 1 << Position::TOPCENTER << "top-center";
-    QTest::newRow("3") << 3 << Position::CENTERLEFT << "center-left";
-    QTest::newRow("4") << 4 << Position::CENTERRIGHT << "center-right";
-    QTest::newRow("5") << 5 << Position::BOTTOMLEFT << "bottom-left";
-    QTest::newRow("6") << 6 << Position::BOTTOMCENTER << "bottom-center";
-    QTest::newRow("7") << 7 << Position::BOTTOMRIGHT << "bottom-right";
+    QTest::newRow("0") << 0 << Position::TOPLEFT << "Top left";
+    QTest::newRow("1") << 1 << Position::TOPCENTER << "Top centre";
+    QTest::newRow("3") << 3 << Position::CENTERLEFT << "Centre left";
+    QTest::newRow("4") << 4 << Position::CENTERRIGHT << "Centre right";
+    QTest::newRow("5") << 5 << Position::BOTTOMLEFT << "Bottom left";
+    QTest::newRow("6") << 6 << Position::BOTTOMCENTER << "Bottom centre";
+    QTest::newRow("7") << 7 << Position::BOTTOMRIGHT << "Bottom right";
 }
 
 void TestReportOptionsViewModel::tableLookups()

@@ -71,6 +71,7 @@ private slots:
 
     void loadsReportAndAppliesOptions();
     void loadFailureNamesTheFile();
+    void otherXmlShowsANoticeWithoutExports();
     void optionsChangeReappliesPage_data();
     void optionsChangeReappliesPage();
     void perChannelQuantityReplacesDiagrams();
@@ -101,8 +102,13 @@ private slots:
 
     void languageChangeRegeneratesTheReport_data();
     void languageChangeRegeneratesTheReport();
+    void dialogTextsFollowTheLanguage_data();
+    void dialogTextsFollowTheLanguage();
     void consoleMessagesAreLogged();
     void noContextMenu();
+    void tableOfContents();
+    void measuredValuesAreNeverCut();
+    void dialogCloseButtonClearsTheScrollBar();
 
     void generatedReportExportsPdf();
     void cancelledPdfExportWritesNoFile();
@@ -314,6 +320,34 @@ void TestReportWindow::loadFailureNamesTheFile()
              QStringLiteral("The file<br><br><i>%1</i><br><br>could not be loaded.")
                  .arg(QDir::toNativeSeparators(missing)));
     QVERIFY(!host.viewModel()->property("reportFileLoaded").toBool());
+}
+
+/// Guards against XML of another kind offered for export as a report without data.
+void TestReportWindow::otherXmlShowsANoticeWithoutExports()
+{
+    WindowHost host;
+    QVERIFY(host.waitIdle());
+    host.loadFile(QUrl::fromLocalFile(
+        QStringLiteral(QUILLMERE_SOURCE_DIR "/tests/data/cli/not-a-report.kvxml")));
+    QVERIFY(host.waitIdle());
+    QObject *vm = host.viewModel();
+    QVERIFY(vm->property("reportFileLoaded").toBool());
+    QVERIFY(vm->property("reportGenerated").toBool());
+    QVERIFY(vm->property("notAReport").toBool());
+    QCOMPARE(host
+                 .runJavaScript(QStringLiteral(
+                     "(e => e ? e.textContent : '')(document.querySelector('.notAReport'))"))
+                 .toString(),
+             QStringLiteral("This file is not a PD measurement report."));
+    QVERIFY(!isShown(host.object("fileCouldNotBeLoadedDialog")));
+    QVERIFY(!host.item("saveAsPDFButton")->isEnabled());
+    QVERIFY(!host.item("exportAsCSVButton")->isEnabled());
+    QVERIFY(!host.item("exportImagesButton")->isEnabled());
+
+    QVERIFY(host.loadReport(WindowTest::sampleReportPath()));
+    QVERIFY(!vm->property("notAReport").toBool());
+    QTRY_VERIFY(host.item("saveAsPDFButton")->isEnabled());
+    QVERIFY(host.item("exportAsCSVButton")->isEnabled());
 }
 
 void TestReportWindow::optionsChangeReappliesPage_data()
@@ -543,6 +577,10 @@ void TestReportWindow::pdfExportFailureIsReported()
     QQuickItem *close = qobject_cast<QQuickItem *>(
         WindowTest::findByName(host.item("pdfMessage"), QStringLiteral("messageCloseButton")));
     QVERIFY(close && close->isVisible());
+    // Faded in and laid out, and the page idle (a busy page lays the glass over the messages),
+    // so that the click reaches the button.
+    QTRY_COMPARE(host.item("pdfMessage")->opacity(), 1.0);
+    QVERIFY(host.waitIdle());
     host.click(close);
     QTRY_VERIFY(!isShown(message));
 }
@@ -732,6 +770,10 @@ void TestReportWindow::csvExport()
     QQuickItem *close = qobject_cast<QQuickItem *>(
         WindowTest::findByName(host.item("csvMessage"), QStringLiteral("messageCloseButton")));
     QVERIFY(close && close->isVisible());
+    // Faded in and laid out, and the page idle (a busy page lays the glass over the messages),
+    // so that the click reaches the button.
+    QTRY_COMPARE(host.item("csvMessage")->opacity(), 1.0);
+    QVERIFY(host.waitIdle());
     host.click(close);
     QTRY_VERIFY(!isShown(shown));
 }
@@ -779,6 +821,10 @@ void TestReportWindow::imageExport()
     QQuickItem *close = qobject_cast<QQuickItem *>(
         WindowTest::findByName(host.item("imgMessage"), QStringLiteral("messageCloseButton")));
     QVERIFY(close && close->isVisible());
+    // Faded in and laid out, and the page idle (a busy page lays the glass over the messages),
+    // so that the click reaches the button.
+    QTRY_COMPARE(host.item("imgMessage")->opacity(), 1.0);
+    QVERIFY(host.waitIdle());
     host.click(close);
     QTRY_VERIFY(!isShown(shown));
 }
@@ -1205,6 +1251,53 @@ void TestReportWindow::languageChangeRegeneratesTheReport()
                     .toBool());
 }
 
+void TestReportWindow::dialogTextsFollowTheLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("texts"); // Close, Yes, No, the default logo position
+
+    QTest::newRow("en") << "en" << QStringList {"Close", "Yes", "No", "Top right"};
+    QTest::newRow("de") << "de" << QStringList {"Schließen", "Ja", "Nein", "Oben rechts"};
+    QTest::newRow("es") << "es" << QStringList {"Cerrar", "Sí", "No", "Arriba a la derecha"};
+    QTest::newRow("fr") << "fr" << QStringList {"Fermer", "Oui", "Non", "En haut à droite"};
+    QTest::newRow("ja") << "ja" << QStringList {"閉じる", "はい", "いいえ", "右上"};
+    QTest::newRow("pl") << "pl" << QStringList {"Zamknij", "Tak", "Nie", "U góry po prawej"};
+    QTest::newRow("pt") << "pt" << QStringList {"Fechar", "Sim", "Não", "Superior direito"};
+    QTest::newRow("ru") << "ru" << QStringList {"Закрыть", "Да", "Нет", "Вверху справа"};
+    QTest::newRow("tr") << "tr" << QStringList {"Kapat", "Evet", "Hayır", "Sağ üst"};
+    QTest::newRow("zh") << "zh" << QStringList {"关闭", "是", "否", "右上"};
+}
+
+/// Guards against dialog buttons and logo positions that stay English (or show identifiers).
+void TestReportWindow::dialogTextsFollowTheLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QStringList, texts);
+    WindowHost host;
+    QVERIFY(host.waitIdle());
+    QVariant previous;
+    QMetaObject::invokeMethod(host.probe(), "locale", Q_RETURN_ARG(QVariant, previous));
+    QMetaObject::invokeMethod(host.probe(), "setLocale", Q_ARG(QVariant, locale));
+    QVERIFY(host.waitIdle());
+
+    QQuickItem *options = host.item("reportOptions");
+    QMetaObject::invokeMethod(options, "open");
+    QTRY_VERIFY(options->isVisible());
+    QVERIFY2(host.buttonWithText(options, texts.at(0)), qPrintable(texts.at(0)));
+    QTRY_COMPARE(host.item("companyLogoPosition")->property("displayText").toString(), texts.at(3));
+    QMetaObject::invokeMethod(options, "close");
+
+    QQuickItem *question = host.item("fileExistsWarning");
+    QMetaObject::invokeMethod(question, "open");
+    QTRY_VERIFY(question->isVisible());
+    QVERIFY2(host.buttonWithText(question, texts.at(1)), qPrintable(texts.at(1)));
+    QVERIFY2(host.buttonWithText(question, texts.at(2)), qPrintable(texts.at(2)));
+    QMetaObject::invokeMethod(question, "close");
+
+    QMetaObject::invokeMethod(host.probe(), "setLocale", Q_ARG(QVariant, previous));
+    QVERIFY(host.waitIdle());
+}
+
 void TestReportWindow::consoleMessagesAreLogged()
 {
     WindowHost host;
@@ -1236,6 +1329,145 @@ void TestReportWindow::noContextMenu()
     QTest::mouseClick(host.window(), Qt::RightButton, Qt::NoModifier, pos);
     QTRY_VERIFY_WITH_TIMEOUT(probe->property("contextMenuRequests").toInt() > 0, 10000);
     QVERIFY(probe->property("lastContextMenuAccepted").toBool());
+}
+
+/// Guards against a table of contents that shows markup, covers the logo or the cells, or stays
+/// open after a jump.
+void TestReportWindow::tableOfContents()
+{
+    WindowHost host;
+    QVERIFY(host.loadReport(WindowTest::sampleReportPath()));
+    QCOMPARE(
+        host.runJavaScript(QStringLiteral("document.querySelector('#toc p.top > div').textContent"))
+            .toString(),
+        QStringLiteral("Top of page"));
+    // Clear of the logo and of every table.
+    const QString overlap = host.runJavaScript(QStringLiteral(R"((function () {
+        const toc = document.getElementById('toc').getBoundingClientRect();
+        const apart = (a, b) => a.right <= b.left || b.right <= a.left || a.bottom <= b.top
+            || b.bottom <= a.top;
+        const show = r => JSON.stringify([r.left, r.top, r.right, r.bottom]);
+        const logo = document.getElementById('logo').getBoundingClientRect();
+        if (!apart(toc, logo))
+            return 'logo ' + show(logo) + ' toc ' + show(toc);
+        for (const t of document.querySelectorAll('#body table')) {
+            if (!apart(toc, t.getBoundingClientRect()))
+                return t.id + ' ' + show(t.getBoundingClientRect()) + ' toc ' + show(toc);
+        }
+        return '';
+    })())"))
+                                .toString();
+    QVERIFY2(overlap.isEmpty(), qPrintable(overlap));
+
+    const QVariantList button
+        = host.runJavaScript(QStringLiteral("(r => [r.left + r.width / 2, r.top + "
+                                            "r.height / 2])(document.querySelector('#toc "
+                                            ".menu_btn').getBoundingClientRect())"))
+              .toList();
+    QCOMPARE(button.size(), 2);
+    const QPoint onButton = host.webView()
+                                ->mapToScene(QPointF(button.at(0).toReal(), button.at(1).toReal()))
+                                .toPoint();
+    const QString opened
+        = QStringLiteral("getComputedStyle(document.getElementById('toc')).maxHeight !== '14px'");
+    // The pointer rests on the button, moving a little as a hand does, until the menu is open:
+    // a busy renderer may take the first moves before it tracks the hover.
+    const auto hoverButton = [&] {
+        QTest::mouseMove(host.window(), onButton - QPoint(3, 0));
+        QTest::mouseMove(host.window(), onButton);
+        return host.runJavaScript(opened).toBool();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(hoverButton(), 30000);
+    QTRY_VERIFY(
+        host.runJavaScript(
+                QStringLiteral("getComputedStyle(document.querySelector('#toc p.data')).opacity "
+                               "=== '1'"))
+            .toBool());
+    const QVariantList entry
+        = host.runJavaScript(QStringLiteral("(r => [r.left + 10, r.top + r.height / 2])("
+                                            "document.querySelector('#toc p.data > "
+                                            "div').getBoundingClientRect())"))
+              .toList();
+    QCOMPARE(entry.size(), 2);
+    const QPoint onEntry
+        = host.webView()->mapToScene(QPointF(entry.at(0).toReal(), entry.at(1).toReal())).toPoint();
+    QTest::mouseMove(host.window(), onEntry);
+    QTest::mouseClick(host.window(), Qt::LeftButton, Qt::NoModifier, onEntry);
+    QTRY_VERIFY_WITH_TIMEOUT(host.runJavaScript(QStringLiteral("window.scrollY")).toInt() > 0,
+                             10000);
+    // Folded up although the pointer is still over it.
+    QTRY_VERIFY(!host.runJavaScript(opened).toBool());
+}
+
+/// Guards against screen values cut with an ellipsis ("863.1 …") at the default window width.
+void TestReportWindow::measuredValuesAreNeverCut()
+{
+    const QString report = generateReport({QStringLiteral("--channels"), QStringLiteral("6"),
+                                           QStringLiteral("--rows"), QStringLiteral("40"),
+                                           QStringLiteral("--seed"), QStringLiteral("5")});
+    QVERIFY(!report.isEmpty());
+    WindowHost host;
+    QVERIFY(host.loadReport(report));
+    QTRY_VERIFY(
+        host.runJavaScript(QStringLiteral("document.querySelectorAll('tbody.dataValuesDisplay "
+                                          "td[deviceId] > div').length"))
+            .toInt()
+        > 0);
+    const QString cut = host.runJavaScript(QStringLiteral(R"((function () {
+        for (const e of document.querySelectorAll('tbody.dataValuesDisplay td[deviceId] > div')) {
+            const text = e.textContent.trim();
+            if (!text)
+                continue;
+            // Neither an ellipsis nor text beyond the cell's edge.
+            const range = document.createRange();
+            range.selectNodeContents(e);
+            const inner = range.getBoundingClientRect();
+            const cell = e.parentElement.getBoundingClientRect();
+            if (getComputedStyle(e).textOverflow === 'ellipsis' || inner.right > cell.right
+                || inner.left < cell.left)
+                return text;
+        }
+        return '';
+    })())"))
+                            .toString();
+    const qreal scrollY
+        = host.runJavaScript(QStringLiteral("document.getElementById('data').scrollIntoView();"
+                                            " window.scrollY"))
+              .toReal();
+    QTRY_VERIFY(qAbs(host.webView()->property("scrollPosition").toPointF().y() - scrollY) < 1);
+    host.screenshot(QStringLiteral("window-measured-values"));
+    QVERIFY2(cut.isEmpty(), qPrintable(cut));
+}
+
+/// Guards against a dialog whose close button lies on its scroll bar.
+void TestReportWindow::dialogCloseButtonClearsTheScrollBar()
+{
+    WindowHost host;
+    QVERIFY(host.loadReport(WindowTest::sampleReportPath()));
+    QQuickItem *options = host.item("reportOptions");
+    host.click(host.item("reportOptionsButton"));
+    QTRY_VERIFY(options->isVisible());
+    QQuickItem *content = options->property("contentItem").value<QQuickItem *>();
+    QQuickItem *flickable = content->parentItem()->parentItem();
+    QVERIFY(flickable && flickable->inherits("QQuickFlickable"));
+    // The content is taller than the window: the scroll bar is there.
+    QTRY_VERIFY(flickable->property("contentHeight").toReal() > flickable->height());
+    QQuickItem *close = nullptr;
+    const auto panelChildren = options->property("panel").value<QQuickItem *>()->childItems();
+    for (QQuickItem *row : panelChildren) {
+        for (QQuickItem *child : row->childItems()) {
+            // The button in the panel's top corner (the standard buttons are at the bottom).
+            if (child->metaObject()->indexOfSignal("clicked()") >= 0 && child->isVisible()
+                && (!close || child->mapToScene(QPointF()).y() < close->mapToScene(QPointF()).y()))
+                close = child;
+        }
+    }
+    QVERIFY(close && close->isVisible());
+    const QRectF closeRect(close->mapToScene(QPointF()), QSizeF(close->width(), close->height()));
+    const QRectF viewRect(flickable->mapToScene(QPointF()),
+                          QSizeF(flickable->width(), flickable->height()));
+    QVERIFY2(closeRect.bottom() <= viewRect.top() + 0.5,
+             qPrintable(QStringLiteral("%1 %2").arg(closeRect.bottom()).arg(viewRect.top())));
 }
 
 QString TestReportWindow::generateReport(const QStringList &arguments)
@@ -1450,6 +1682,34 @@ void TestReportWindow::screenshots()
     host.loadFile(QUrl::fromLocalFile(m_exportDir.filePath(QStringLiteral("missing.kvxml"))));
     QTRY_VERIFY(host.item("fileCouldNotBeLoadedDialog")->isVisible());
     host.screenshot(QStringLiteral("window-load-failure"));
+    QMetaObject::invokeMethod(host.item("fileCouldNotBeLoadedDialog"), "close");
+
+    // The report and the options dialog in a language with long words and in one with other
+    // letters.
+    QVERIFY(host.loadReport(WindowTest::sampleReportPath()));
+    QVariant previous;
+    QMetaObject::invokeMethod(host.probe(), "locale", Q_RETURN_ARG(QVariant, previous));
+    for (const char *locale : {"de", "ja"}) {
+        QMetaObject::invokeMethod(host.probe(), "setLocale",
+                                  Q_ARG(QVariant, QString::fromLatin1(locale)));
+        // The language change converts the shown report again; a load meanwhile is refused.
+        QVERIFY(host.waitIdle());
+        QVERIFY(!isShown(host.object("fileCouldNotBeLoadedDialog")));
+        QVERIFY(host.viewModel()->property("reportGenerated").toBool());
+        host.screenshot(QStringLiteral("window-report-%1").arg(QLatin1String(locale)));
+        const qreal scrollY
+            = host.runJavaScript(QStringLiteral("document.getElementById('assessment')"
+                                                ".scrollIntoView(); window.scrollY"))
+                  .toReal();
+        QTRY_VERIFY(qAbs(host.webView()->property("scrollPosition").toPointF().y() - scrollY) < 1);
+        host.screenshot(QStringLiteral("window-assessment-%1").arg(QLatin1String(locale)));
+        QMetaObject::invokeMethod(host.item("reportOptions"), "open");
+        QTRY_VERIFY(host.item("reportOptions")->isVisible());
+        host.screenshot(QStringLiteral("window-options-%1").arg(QLatin1String(locale)));
+        QMetaObject::invokeMethod(host.item("reportOptions"), "close");
+    }
+    QMetaObject::invokeMethod(host.probe(), "setLocale", Q_ARG(QVariant, previous));
+    QVERIFY(host.waitIdle());
 }
 
 int main(int argc, char **argv)

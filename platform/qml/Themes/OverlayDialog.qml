@@ -236,13 +236,15 @@ FocusScope {
         Item {
             id: titleRow
 
-            // Without a title the close button sits in the panel's corner and takes no row.
+            // Without a title the close button sits in the panel's corner; the content starts
+            // below it, so that it never covers the content's scroll bar.
             readonly property bool shown: root.title.length > 0
 
             x: panel.padding
             y: accentEdge.height + Math.round(panel.padding * 0.5)
             width: panel.width - 2 * panel.padding
-            height: shown ? Math.max(titleText.implicitHeight, closeButton.height) : 0
+            height: shown ? Math.max(titleText.implicitHeight, closeButton.height)
+                          : root.closeButtonVisible ? closeButton.y + closeButton.height : 0
             implicitWidth: shown ? titleText.implicitWidth + closeButton.width + panel.padding : 0
 
             ScaledText {

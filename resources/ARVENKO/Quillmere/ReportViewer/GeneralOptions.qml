@@ -782,7 +782,9 @@ Item {
             Loader {
                 sourceComponent: gripComponent
                 x: Math.round((FontHelper.stdSize - width) / 2)
-                anchors.verticalCenter: parent.verticalCenter
+                // Level with the row's first line (an expander's header).
+                y: tableCol.y + ((tableCol.item && tableCol.item.headerItem
+                                  ? tableCol.item.headerItem.height : tableCol.height) - height) / 2
                 visible: !delegateRoot.drag.active
             }
 

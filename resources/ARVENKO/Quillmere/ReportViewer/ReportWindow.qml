@@ -61,7 +61,7 @@ ARVENKOThemedWindow {
     // Enabled state of the PDF button outside an export; also restored after one.
     function pdfExportPossible() {
         return !!viewModel && viewModel.reportFileLoaded && !viewModel.reportBeingGenerated
-                && !webView.loading;
+                && !viewModel.notAReport && !webView.loading;
     }
 
     // Asks whether fileUrl may be overwritten, above dialog. The two answers belong to this one
@@ -680,6 +680,7 @@ ARVENKOThemedWindow {
                 enabled: !!root.viewModel && root.viewModel.reportFileLoaded
                          && !root.viewModel.reportBeingGenerated
                          && !root.viewModel.csvBeingGenerated && !webView.loading
+                         && !root.viewModel.notAReport
                 onClicked: csvOptionsWindow.open()
             }
             ReportWindowButton {

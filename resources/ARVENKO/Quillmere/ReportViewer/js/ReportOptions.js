@@ -57,6 +57,17 @@ function siPrefixes() {
     return ["y", "a", "f", "p", "n", "\u00B5", "m", "", "k", "M", "G", "T", "P", "E", "Y"];
 }
 
+// The text of a measured-value cell: the value as prettyPrint writes it, with a break
+// opportunity before the space of its unit, so that a narrow cell puts the unit under the
+// value instead of cutting the value (the text itself stays as it is).
+function valueCellText(val, unit, decPoint) {
+    const text = prettyPrint(val, unit, decPoint);
+    const space = text.lastIndexOf("&#xA0;");
+    if (space < 0 || !unit)
+        return text;
+    return text.slice(0, space) + "<wbr/>" + text.slice(space);
+}
+
 // A value with SI prefix and unit, rounded to `digits` significant digits. The prefix is chosen
 // before rounding, so 999.96 V reads "1000 V".
 function prettyPrint(val, unit, decPoint, digits) {
@@ -1025,7 +1036,7 @@ function makeRows(opt, rows, info, startRow, endRow) {
                 if (value === undefined || value === 0)
                     value = NaN;
                 parts.push('<td class="', classes, '" deviceId="', d, '" colspan="', span,
-                           '"><div class="hoverable">', prettyPrint(value, unit, decimalPoint),
+                           '"><div class="hoverable">', valueCellText(value, unit, decimalPoint),
                            "</div></td>");
             }
         }
