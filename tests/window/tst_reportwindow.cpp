@@ -1662,6 +1662,8 @@ void TestReportWindow::screenshots()
     QTRY_VERIFY(host.item("reportOptions")->isVisible());
     host.screenshot(QStringLiteral("window-options"));
     QMetaObject::invokeMethod(host.item("reportOptions"), "close");
+    // A dialog takes clicks until it has gone.
+    QTRY_VERIFY(!host.item("reportOptions")->isVisible());
 
     host.viewModel()->setProperty("pdfFolder", folderUrl(m_exportDir));
     writeFile(host.viewModel()->property("pdfFileName").toString(), "old");
@@ -1673,6 +1675,7 @@ void TestReportWindow::screenshots()
     host.screenshot(QStringLiteral("window-overwrite-question"));
     host.click(host.buttonWithText(host.item("fileExistsWarning"), QStringLiteral("No")));
     QMetaObject::invokeMethod(host.item("pdfOptionsWindow"), "reject");
+    QTRY_VERIFY(!host.item("pdfOptionsWindow")->isVisible());
 
     host.click(host.item("exportAsCSVButton"));
     QTRY_VERIFY(host.item("csvOptionsWindow")->isVisible());
