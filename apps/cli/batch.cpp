@@ -260,6 +260,9 @@ int run(const QVector<Plan> &plans, int jobs, const QCommandLineParser &parser, 
     const bool showProgress = !parser.isSet(quietName) && isatty(STDERR_FILENO);
     std::vector<std::unique_ptr<Progress>> progress;
     std::vector<std::atomic<int>> states(std::size_t(plans.size())); // 0 waiting, 1 running, 2 done
+    // Written by the pool's threads, read once the pool is done; the lock makes that hand-over
+    // explicit instead of relying on the pool's own synchronisation.
+    std::mutex outcomesMutex;
     std::vector<Outcome> outcomes(std::size_t(plans.size()));
     for (int i = 0; i < plans.size(); ++i)
         progress.push_back(std::make_unique<Progress>());
@@ -275,6 +278,7 @@ int run(const QVector<Plan> &plans, int jobs, const QCommandLineParser &parser, 
         Outcome outcome = work(entry, *progress[std::size_t(i)]);
         states[std::size_t(i)] = 2;
         printOutcomeLines(entry.report, outcome);
+        const std::lock_guard<std::mutex> lock(outcomesMutex);
         outcomes[std::size_t(i)] = outcome;
     };
 
@@ -314,6 +318,7 @@ int run(const QVector<Plan> &plans, int jobs, const QCommandLineParser &parser, 
 
     if (usageProblem && plans.size() == 1)
         return exitUsage;
+    const std::lock_guard<std::mutex> lock(outcomesMutex);
     const bool allOk = std::all_of(outcomes.begin(), outcomes.end(),
                                    [](const Outcome &outcome) { return outcome.ok; });
     return allOk ? exitOk : exitFailed;

@@ -41,7 +41,6 @@
 
 namespace {
 
-constexpr int exitOk = 0;
 constexpr int exitFailed = 1;
 constexpr int exitUsage = 2;
 
@@ -511,6 +510,15 @@ int runPdf(const QCommandLineParser &parser, const QStringList &reports)
 }
 
 } // namespace
+
+QString pdfSettingsProblem(const QCommandLineParser &parser, QString *optionsDocument)
+{
+    PrintJob job;
+    const QString problem = printJobFrom(parser, &job);
+    if (problem.isEmpty())
+        *optionsDocument = job.optionsDocument;
+    return problem;
+}
 
 Command pdfCommand()
 {

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <mutex>
 #include <optional>
 
 namespace {
@@ -303,13 +304,21 @@ int runSummary(const QCommandLineParser &parser, const QStringList &reports)
             return Batch::exitUsage;
         }
     }
+    // Written by the pool's threads, read once the pool is done; the lock makes that hand-over
+    // explicit instead of relying on the pool's own synchronisation.
+    std::mutex summariesMutex;
     std::vector<ReportSummary> summaries(std::size_t(reports.size()));
     QThreadPool pool;
     pool.setMaxThreadCount(Batch::jobs(parser, QThread::idealThreadCount()));
-    for (int i = 0; i < reports.size(); ++i)
-        pool.start(
-            [&summaries, &reports, i] { summaries[std::size_t(i)] = summarise(reports.at(i)); });
+    for (int i = 0; i < reports.size(); ++i) {
+        pool.start([&summaries, &summariesMutex, &reports, i] {
+            ReportSummary summary = summarise(reports.at(i));
+            const std::lock_guard<std::mutex> lock(summariesMutex);
+            summaries[std::size_t(i)] = std::move(summary);
+        });
+    }
     pool.waitForDone();
+    const std::lock_guard<std::mutex> lock(summariesMutex);
 
     // Test-date order; reports without a date after those with one, in the order given.
     std::stable_sort(summaries.begin(), summaries.end(),

@@ -1,6 +1,13 @@
 // Runs the fuzz entry over every file of the folders in QUILLMERE_FUZZ_INPUTS (or the arguments):
-// a broken promise aborts, so the test fails on the first input that breaks one.
+// a broken promise aborts, so the test fails on the first input that breaks one. Built once for
+// the report fuzzer's entry and once (QUILLMERE_REPLAY_ARGUMENTS) for the argument fuzzer's.
+#ifdef QUILLMERE_REPLAY_ARGUMENTS
+#include "argumentsfuzzentry.h"
+namespace fuzzentry = quillmereargsfuzz;
+#else
 #include "reportfuzzentry.h"
+namespace fuzzentry = quillmerefuzz;
+#endif
 
 #include <QByteArray>
 #include <QDir>
@@ -11,8 +18,6 @@
 
 int main(int argc, char **argv)
 {
-    quillmerefuzz::initialize(&argc, &argv);
-
     QStringList folders;
     for (int i = 1; i < argc; ++i)
         folders << QString::fromLocal8Bit(argv[i]);
@@ -23,6 +28,10 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: %s FOLDER... (or QUILLMERE_FUZZ_INPUTS)\n", argv[0]);
         return 2;
     }
+    // An entry may change the current folder.
+    for (QString &folder : folders)
+        folder = QDir(folder).absolutePath();
+    fuzzentry::initialize(&argc, &argv);
 
     int count = 0;
     for (const QString &folder : qAsConst(folders)) {
@@ -41,8 +50,8 @@ int main(int argc, char **argv)
             const QByteArray data = file.readAll();
             std::fprintf(stderr, "replaying %s (%d bytes)\n", qPrintable(file.fileName()),
                          int(data.size()));
-            quillmerefuzz::runOneInput(reinterpret_cast<const std::uint8_t *>(data.constData()),
-                                       std::size_t(data.size()));
+            fuzzentry::runOneInput(reinterpret_cast<const std::uint8_t *>(data.constData()),
+                                   std::size_t(data.size()));
             ++count;
         }
     }

@@ -79,6 +79,8 @@ private slots:
     void pdfExport_data();
     void pdfExport();
     void pdfExportFailureIsReported();
+    void pdfExportRefusesToReplaceTheReport_data();
+    void pdfExportRefusesToReplaceTheReport();
     void typedExportFolderIsResolved();
     void fileNamesShowAsPlainText();
     void pdfPageFooterOption();
@@ -583,6 +585,74 @@ void TestReportWindow::pdfExportFailureIsReported()
     QVERIFY(host.waitIdle());
     host.click(close);
     QTRY_VERIFY(!isShown(message));
+}
+
+void TestReportWindow::pdfExportRefusesToReplaceTheReport_data()
+{
+    QTest::addColumn<bool>("throughLink");
+    QTest::newRow("report named x.pdf, its own folder") << false;
+    QTest::newRow("x.pdf in the PDF folder links to the report") << true;
+}
+
+/// Guards against a PDF export that prints over the report it shows: a report whose name ends in
+/// ".pdf" gets a PDF of the same name, in its own folder or through a link in the PDF folder.
+void TestReportWindow::pdfExportRefusesToReplaceTheReport()
+{
+    QFETCH(bool, throughLink);
+    QTemporaryDir reportDir;
+    QTemporaryDir linkDir;
+    const QString report = reportDir.filePath(QStringLiteral("x.pdf"));
+    QVERIFY(QFile::copy(WindowTest::sampleReportPath(), report));
+    QFile original(report);
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    const QByteArray content = original.readAll();
+    original.close();
+    if (throughLink)
+        QVERIFY(QFile::link(report, linkDir.filePath(QStringLiteral("x.pdf"))));
+
+    WindowHost host;
+    QVERIFY(host.loadReport(report));
+    QObject *vm = host.viewModel();
+    vm->setProperty("pdfFolder", folderUrl(throughLink ? linkDir : reportDir));
+    const QString pdfFile = vm->property("pdfFileName").toString();
+    QCOMPARE(pdfFile,
+             QDir::toNativeSeparators(
+                 (throughLink ? linkDir : reportDir).filePath(QStringLiteral("x.pdf"))));
+
+    QSignalSpy printed(host.window(), SIGNAL(pdfExportFinished(QString, bool)));
+    QQuickItem *pdfButton = host.item("saveAsPDFButton");
+    QQuickItem *dialog = host.item("pdfOptionsWindow");
+    host.click(pdfButton);
+    QTRY_VERIFY(dialog->isVisible());
+    host.click(host.item("saveButton"));
+    // The file exists (it is the report): the overwrite question comes first, and the refusal
+    // follows the Yes.
+    QQuickItem *question = host.item("fileExistsWarning");
+    QTRY_VERIFY(question->isVisible());
+    host.click(host.buttonWithText(question, QStringLiteral("Yes")));
+
+    QTRY_COMPARE_WITH_TIMEOUT(printed.count(), 1, 30000);
+    QVERIFY(!printed.at(0).at(1).toBool());
+    QTRY_VERIFY(!dialog->isVisible());
+    QObject *message = host.object("pdfMessage");
+    QTRY_COMPARE(textOf(message),
+                 QStringLiteral("The PDF file would replace the report itself; "
+                                "choose another folder."));
+    QTRY_VERIFY(isShown(message));
+    QVERIFY(message->property("error").toBool());
+    QVERIFY2(message->property("detail").toString().contains(pdfFile),
+             qPrintable(message->property("detail").toString()));
+    QTRY_VERIFY(pdfButton->isEnabled());
+    // Nothing was started: a round trip through the page lets a late export signal arrive.
+    QCOMPARE(host.runJavaScript(QStringLiteral("1")).toInt(), 1);
+    QCOMPARE(printed.count(), 1);
+
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    QCOMPARE(original.readAll(), content);
+    if (throughLink)
+        QVERIFY(QFileInfo(linkDir.filePath(QStringLiteral("x.pdf"))).isSymLink());
+    QCOMPARE(QDir(reportDir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+             QStringList {QStringLiteral("x.pdf")});
 }
 
 /// Guards against a typed relative folder that sends the export to the file-system root.
