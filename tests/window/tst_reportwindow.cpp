@@ -104,6 +104,7 @@ private slots:
     void languageChangeRegeneratesTheReport();
     void dialogTextsFollowTheLanguage_data();
     void dialogTextsFollowTheLanguage();
+    void languageChangeWithOptionsOpenHasNoBindingLoop();
     void consoleMessagesAreLogged();
     void noContextMenu();
     void tableOfContents();
@@ -1298,6 +1299,42 @@ void TestReportWindow::dialogTextsFollowTheLanguage()
 
     QMetaObject::invokeMethod(host.probe(), "setLocale", Q_ARG(QVariant, previous));
     QVERIFY(host.waitIdle());
+}
+
+/// Guards against the options dialog's layout sizing itself from its own width when the
+/// texts change length with the language.
+void TestReportWindow::languageChangeWithOptionsOpenHasNoBindingLoop()
+{
+    WindowHost host;
+    QVERIFY(host.loadReport(WindowTest::sampleReportPath()));
+    QQuickItem *options = host.item("reportOptions");
+    host.click(host.item("reportOptionsButton"));
+    QTRY_VERIFY(options->isVisible());
+    QTRY_VERIFY(host.item("deviceRow_1") || host.item("deviceRow_0"));
+
+    static QtMessageHandler previous = nullptr;
+    static QStringList loops;
+    loops.clear();
+    previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext &context, const QString &text) {
+            if (text.contains(QLatin1String("Binding loop detected")))
+                loops.append(text);
+            previous(type, context, text);
+        });
+    QVariant original;
+    QMetaObject::invokeMethod(host.probe(), "locale", Q_RETURN_ARG(QVariant, original));
+    for (const QString &locale :
+         {QStringLiteral("de"), QStringLiteral("ja"), QStringLiteral("ru"), original.toString()}) {
+        QMetaObject::invokeMethod(host.probe(), "setLocale", Q_ARG(QVariant, locale));
+        const bool idle = host.waitIdle();
+        QCoreApplication::processEvents();
+        if (!idle || !loops.isEmpty())
+            break;
+    }
+    qInstallMessageHandler(previous);
+    QVERIFY(host.waitIdle());
+    QVERIFY(options->isVisible());
+    QVERIFY2(loops.isEmpty(), qPrintable(loops.join(QLatin1Char('\n'))));
 }
 
 void TestReportWindow::consoleMessagesAreLogged()
