@@ -1567,6 +1567,16 @@ void TestReportWindow::valueColumnsFitTheirValues()
                             .arg(width)
                             .arg(QLatin1String(locale)));
         QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(locale, fault)));
+        // A name cut in a narrow column shows in full on hover.
+        QTRY_COMPARE(host.runJavaScript(QStringLiteral(R"((function () {
+            for (const e of document.querySelectorAll('#data thead .hoverable')) {
+                if (e.clientWidth < e.scrollWidth && !e.classList.contains('mayhover'))
+                    return e.textContent;
+            }
+            return '';
+        })())"))
+                         .toString(),
+                     QString());
     }
     QMetaObject::invokeMethod(host.probe(), "setLocale", Q_ARG(QVariant, previous));
     QVERIFY(host.waitIdle());
