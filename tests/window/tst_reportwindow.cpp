@@ -106,10 +106,13 @@ private slots:
     void languageChangeRegeneratesTheReport();
     void dialogTextsFollowTheLanguage_data();
     void dialogTextsFollowTheLanguage();
+    void languageChangeWithOptionsOpenHasNoBindingLoop();
     void consoleMessagesAreLogged();
     void noContextMenu();
     void tableOfContents();
     void measuredValuesAreNeverCut();
+    void valueColumnsFitTheirValues_data();
+    void valueColumnsFitTheirValues();
     void dialogCloseButtonClearsTheScrollBar();
 
     void generatedReportExportsPdf();
@@ -1368,6 +1371,42 @@ void TestReportWindow::dialogTextsFollowTheLanguage()
     QVERIFY(host.waitIdle());
 }
 
+/// Guards against the options dialog's layout sizing itself from its own width when the
+/// texts change length with the language.
+void TestReportWindow::languageChangeWithOptionsOpenHasNoBindingLoop()
+{
+    WindowHost host;
+    QVERIFY(host.loadReport(WindowTest::sampleReportPath()));
+    QQuickItem *options = host.item("reportOptions");
+    host.click(host.item("reportOptionsButton"));
+    QTRY_VERIFY(options->isVisible());
+    QTRY_VERIFY(host.item("deviceRow_1") || host.item("deviceRow_0"));
+
+    static QtMessageHandler previous = nullptr;
+    static QStringList loops;
+    loops.clear();
+    previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext &context, const QString &text) {
+            if (text.contains(QLatin1String("Binding loop detected")))
+                loops.append(text);
+            previous(type, context, text);
+        });
+    QVariant original;
+    QMetaObject::invokeMethod(host.probe(), "locale", Q_RETURN_ARG(QVariant, original));
+    for (const QString &locale :
+         {QStringLiteral("de"), QStringLiteral("ja"), QStringLiteral("ru"), original.toString()}) {
+        QMetaObject::invokeMethod(host.probe(), "setLocale", Q_ARG(QVariant, locale));
+        const bool idle = host.waitIdle();
+        QCoreApplication::processEvents();
+        if (!idle || !loops.isEmpty())
+            break;
+    }
+    qInstallMessageHandler(previous);
+    QVERIFY(host.waitIdle());
+    QVERIFY(options->isVisible());
+    QVERIFY2(loops.isEmpty(), qPrintable(loops.join(QLatin1Char('\n'))));
+}
+
 void TestReportWindow::consoleMessagesAreLogged()
 {
     WindowHost host;
@@ -1507,6 +1546,110 @@ void TestReportWindow::measuredValuesAreNeverCut()
     QTRY_VERIFY(qAbs(host.webView()->property("scrollPosition").toPointF().y() - scrollY) < 1);
     host.screenshot(QStringLiteral("window-measured-values"));
     QVERIFY2(cut.isEmpty(), qPrintable(cut));
+}
+
+void TestReportWindow::valueColumnsFitTheirValues_data()
+{
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<int>("width");
+
+    for (const int channels : {3, 4, 6}) {
+        for (const int width : {1280, 1600})
+            QTest::addRow("%d channels, %d px", channels, width) << channels << width;
+    }
+}
+
+/// Guards against equal-width value columns: one column breaking its values while another has
+/// room to spare, a number broken or cut, or the table running off the page.
+void TestReportWindow::valueColumnsFitTheirValues()
+{
+    QFETCH(int, channels);
+    QFETCH(int, width);
+    const QString report = generateReport({QStringLiteral("--channels"), QString::number(channels),
+                                           QStringLiteral("--rows"), QStringLiteral("30"),
+                                           QStringLiteral("--seed"), QStringLiteral("7")});
+    QVERIFY(!report.isEmpty());
+    WindowHost host;
+    host.window()->setWidth(width);
+    QVERIFY(host.loadReport(report));
+    QVariant previous;
+    QMetaObject::invokeMethod(host.probe(), "locale", Q_RETURN_ARG(QVariant, previous));
+    // For every value column: its narrowest room to spare, and whether a value in it wraps.
+    const QString check = QStringLiteral(R"((function () {
+        const table = document.getElementById('data');
+        if (!table)
+            return 'no table';
+        const body = document.body.getBoundingClientRect();
+        if (table.getBoundingClientRect().right > body.right + 1)
+            return 'the table runs off the page';
+        const columns = {};
+        let cells = 0;
+        let wrapped = '';
+        for (const div of table.querySelectorAll('tbody.dataValuesDisplay td[deviceId] > div')) {
+            const cell = div.parentElement;
+            if (!cell.offsetParent || !div.textContent.trim())
+                continue;
+            ++cells;
+            const range = document.createRange();
+            range.selectNodeContents(div);
+            const lines = new Set([...range.getClientRects()].map(r => Math.round(r.bottom)));
+            const text = range.getBoundingClientRect();
+            const room = div.getBoundingClientRect();
+            if (text.left < room.left - 0.5 || text.right > room.right + 0.5)
+                return 'cut: ' + div.textContent;
+            if (lines.size > 2 || (lines.size === 2 && !/^\S+\s\S+$/.test(div.textContent)))
+                return 'broken: ' + div.textContent;
+            const key = cell.getAttribute('deviceId') + ' ' + cell.className + ' '
+                + Math.round(room.left);
+            const spare = lines.size > 1 ? 0 : room.right - text.right;
+            columns[key] = Math.min(key in columns ? columns[key] : spare, spare);
+            if (lines.size > 1 && !wrapped)
+                wrapped = div.textContent;
+        }
+        if (cells === 0)
+            return 'no values';
+        if (wrapped) {
+            for (const key in columns) {
+                if (columns[key] > 12)
+                    return '"' + wrapped + '" wraps while ' + key + ' has ' + columns[key]
+                        + ' px to spare';
+            }
+        }
+        return '';
+    })())");
+    for (const char *locale : {"en", "de", "ja"}) {
+        QMetaObject::invokeMethod(host.probe(), "setLocale",
+                                  Q_ARG(QVariant, QString::fromLatin1(locale)));
+        QVERIFY(host.waitIdle());
+        QTRY_VERIFY(
+            host.runJavaScript(QStringLiteral("document.querySelectorAll('tbody.dataValuesDisplay "
+                                              "td[deviceId] > div').length"))
+                .toInt()
+            > 0);
+        const QString fault = host.runJavaScript(check).toString();
+        const qreal scrollY
+            = host.runJavaScript(QStringLiteral("document.getElementById('data')"
+                                                ".scrollIntoView(); window.scrollY"))
+                  .toReal();
+        QTRY_VERIFY(qAbs(host.webView()->property("scrollPosition").toPointF().y() - scrollY) < 1);
+        host.screenshot(QStringLiteral("window-values-%1ch-%2-%3")
+                            .arg(channels)
+                            .arg(width)
+                            .arg(QLatin1String(locale)));
+        QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(locale, fault)));
+        // A name cut in a narrow column shows in full on hover.
+        QTRY_COMPARE(host.runJavaScript(QStringLiteral(R"((function () {
+            for (const e of document.querySelectorAll('#data thead .hoverable')) {
+                if (e.clientWidth < e.scrollWidth && !e.classList.contains('mayhover'))
+                    return e.textContent;
+            }
+            return '';
+        })())"))
+                         .toString(),
+                     QString());
+    }
+    QMetaObject::invokeMethod(host.probe(), "setLocale", Q_ARG(QVariant, previous));
+    QVERIFY(host.waitIdle());
 }
 
 /// Guards against a dialog whose close button lies on its scroll bar.

@@ -1,18 +1,21 @@
 // A section that opens and closes below its header. headerItem is shown beside the open/close
 // toggle; the expander's children are the section's content, laid out in a column.
+// The expander is a layout itself: its size follows from the header's and the content's through
+// the layout engine. A binding that read the content layout's implicit width would make that
+// layout recompute (and announce) its size while the binding runs, whenever the header's text
+// changed before the content had been laid out again (a language change): a binding loop.
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import QtQuick.Templates 2.15 as T
 import ARVENKO.Utilities 1.0
 
-Item {
+ColumnLayout {
     id: root
 
     property ARVENKOTheme theme: ARVENKOThemes.themeA
     property Item headerItem: null
     property bool open: true
     property real indent: Math.round(FontHelper.stdSize * 1.5)
-    property real spacing: Math.round(FontHelper.stdSize * 0.25)
     default property alias content: contentColumn.data
     readonly property alias contentItem: contentColumn
 
@@ -23,17 +26,17 @@ Item {
         }
     }
 
-    implicitWidth: Math.max(headerHolder.x + headerHolder.implicitWidth,
-                            open ? indent + contentColumn.implicitWidth : 0)
-    implicitHeight: header.height + (open ? spacing + contentColumn.implicitHeight : 0)
+    // Between the header and the content (none while the content is hidden).
+    spacing: Math.round(FontHelper.stdSize * 0.25)
 
     onHeaderItemChanged: attachHeader()
     Component.onCompleted: attachHeader()
 
     Item {
         id: header
-        width: root.width
-        height: Math.max(toggle.height, headerHolder.implicitHeight)
+        Layout.fillWidth: true
+        implicitWidth: headerHolder.x + headerHolder.implicitWidth
+        implicitHeight: Math.max(toggle.height, headerHolder.implicitHeight)
 
         T.AbstractButton {
             id: toggle
@@ -81,9 +84,8 @@ Item {
 
     ColumnLayout {
         id: contentColumn
-        x: root.indent
-        y: header.height + root.spacing
-        width: Math.max(implicitWidth, root.width - root.indent)
+        Layout.leftMargin: root.indent
+        Layout.fillWidth: true
         visible: root.open
         spacing: Math.round(FontHelper.stdSize * 0.25)
     }
