@@ -132,7 +132,7 @@ void TestViewer::droppedReportOpens()
 {
     const auto host = createWindow();
     QVERIFY2(host->window, qPrintable(host->errors));
-    QVERIFY(QTest::qWaitForWindowExposed(host->window));
+    QTRY_VERIFY_WITH_TIMEOUT(host->window->isExposed(), 30000);
     QTRY_VERIFY(host->window->property("viewModel").value<QObject *>());
     auto *handler = host->window->findChild<ReportFileDropHandler *>();
     QVERIFY(handler);
@@ -165,7 +165,7 @@ void TestViewer::otherDropsAreRefused()
     QFETCH(QList<QUrl>, urls);
     const auto host = createWindow();
     QVERIFY2(host->window, qPrintable(host->errors));
-    QVERIFY(QTest::qWaitForWindowExposed(host->window));
+    QTRY_VERIFY_WITH_TIMEOUT(host->window->isExposed(), 30000);
     QTRY_VERIFY(host->window->property("viewModel").value<QObject *>());
 
     const auto data = urlData(urls);

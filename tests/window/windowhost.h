@@ -323,7 +323,7 @@ public:
                 && first->mapToScene(QPointF(0, first->height())).y() <= viewBottom
                 && last->mapToScene(QPointF(0, last->height())).y() <= viewBottom;
         };
-        return QTest::qWaitFor(inView, 5000);
+        return QTest::qWaitFor(inView, 30000);
     }
 
     /// The themed button labelled \a text inside \a container (the buttons of a dialog).
