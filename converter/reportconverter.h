@@ -32,6 +32,9 @@ public:
         Live,
         /// For printing only: the print body without the worker and its rows.
         Print,
+        /// For printing with the measured values drawn apart from the page: the print body
+        /// without the worker, and its measured-values table without rows.
+        PrintFrame,
     };
 
 private:

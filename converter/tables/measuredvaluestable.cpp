@@ -303,6 +303,7 @@ void ReportConverter::Handler::writeDataFeedScript()
         writeLiveDataFeedScript();
         return;
     case PageMode::Print:
+    case PageMode::PrintFrame:
         // Printed from its print body only: no worker, no records; the store tells the rows.
         publishRecordStore(QString());
         return;
@@ -465,9 +466,11 @@ void ReportConverter::Handler::writeMeasuredValuesTable()
         formatters[cell] = &formatterFor(valueCells[cell].unit);
     const QLocale locale(korvane::utilities::TranslationManager::instance().locale());
 
-    // The live page is printed from a complete page of its own; its print body stays empty.
+    // The live page is printed from a page of its own, and the frame's rows are drawn apart
+    // from it: their print bodies stay empty.
     const quillmere::MeasuredValues::Rows noRows;
-    const auto &printedRows = m_pageMode == PageMode::Live ? noRows : m_measuredValues.rows();
+    const bool withoutRows = m_pageMode == PageMode::Live || m_pageMode == PageMode::PrintFrame;
+    const auto &printedRows = withoutRows ? noRows : m_measuredValues.rows();
     for (const auto &[time, row] : printedRows) {
         out << QLatin1String("<tr><td><div>+&#xA0;") << durationText(time, locale)
             << QLatin1String("</div></td>");
