@@ -98,4 +98,9 @@ bool fits(qint64 rows, qint64 available)
     return estimatedPeak(rows) <= available / 10 * 6;
 }
 
+bool fits(qint64 rows, Table table, qint64 available)
+{
+    return fits(table == Table::Drawn ? 0 : rows, available);
+}
+
 } // namespace PrintBudget

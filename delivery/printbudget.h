@@ -15,8 +15,19 @@ qint64 estimatedPeak(qint64 rows);
 /// limited by the memory control group the process runs in; -1 when unknown.
 qint64 availableMemory();
 
+/// How the measured values reach the PDF.
+enum class Table {
+    /// Drawn apart from the page: the engine prints the other sections only, whatever the rows.
+    Drawn,
+    /// Printed by the engine with the rest of the page: its memory grows with the rows.
+    EnginePrinted,
+};
+
 /// Whether printing \a rows rows stays within 60 % of \a available bytes. An unknown amount
 /// (negative) does not stop printing.
 bool fits(qint64 rows, qint64 available);
+
+/// The same for a report of \a rows rows whose table is printed as \a table.
+bool fits(qint64 rows, Table table, qint64 available);
 
 } // namespace PrintBudget

@@ -56,7 +56,7 @@ const QString fontSizeName = QStringLiteral("font-size");
 const QString optionsName = QStringLiteral("options");
 const QString noPageFooterName = QStringLiteral("no-page-footer");
 const QString printFontSizeKey = QStringLiteral("printFontSize");
-const QString drawTableName = QStringLiteral("draw-measured-values");
+const QString engineTableName = QStringLiteral("engine-measured-values");
 
 const QStringList &orientationNames()
 {
@@ -208,7 +208,9 @@ struct PrintJob
     QPageSize::PageSizeId pageSize = QPageSize::A4;
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     QString optionsDocument;
-    bool drawMeasuredValues = false;
+    /// The measured values printed by the web engine with the rest of the page, for comparison
+    /// with the drawn ones.
+    bool engineMeasuredValues = false;
     bool pageFooter = true;
 };
 
@@ -261,7 +263,7 @@ QString printJobFrom(const QCommandLineParser &parser, PrintJob *job)
             return fontSizeProblem(QString::number(fileFontSize));
     }
 
-    job->drawMeasuredValues = parser.isSet(drawTableName);
+    job->engineMeasuredValues = parser.isSet(engineTableName);
     job->pageFooter = !parser.isSet(noPageFooterName);
     job->pageSize = options.pdfPageSize();
     job->orientation = options.pdfPageOrientation();
@@ -273,16 +275,18 @@ QString printJobFrom(const QCommandLineParser &parser, PrintJob *job)
 // ---- the page ---------------------------------------------------------------------------------
 
 /// Converts \a reportFile completely into a new pipe device that \a printer serves next: the
-/// page built for printing, with the print body and without the screen's worker and records.
+/// page built for printing, with the print body and without the screen's worker and records;
+/// its measured-values table without rows unless \a withRows (they are drawn apart from it).
 /// \a verdict receives how the reader did, \a rows the number of measured rows.
-bool convertIntoPipe(const QString &reportFile, PagePrinter &printer, Batch::Progress &progress,
-                     Batch::Outcome *verdict, qint64 *rows)
+bool convertIntoPipe(const QString &reportFile, bool withRows, PagePrinter &printer,
+                     Batch::Progress &progress, Batch::Outcome *verdict, qint64 *rows)
 {
     auto *pipe = new ThreadPipeDevice; // the scheme handler deletes it with its request
     pipe->open(QIODevice::ReadWrite | QIODevice::Unbuffered);
     printer.setReportDevice(pipe);
     ConverterSession session;
-    session.converter().setPageMode(ReportConverter::PageMode::Print);
+    session.converter().setPageMode(withRows ? ReportConverter::PageMode::Print
+                                             : ReportConverter::PageMode::PrintFrame);
     *rows = 0;
     QObject::connect(&session.converter(), &ReportConverter::recordStoreReady,
                      [rows](const quillmere::RecordStorePointer &store) {
@@ -361,14 +365,23 @@ Batch::Outcome printReport(PagePrinter &printer, const PrintJob &job, const QStr
     const QString name = Batch::name(reportFile);
     Batch::Outcome verdict;
     qint64 rows = 0;
-    const bool converted = convertIntoPipe(reportFile, printer, progress, &verdict, &rows);
+    const bool converted
+        = convertIntoPipe(reportFile, job.engineMeasuredValues, printer, progress, &verdict, &rows);
     // Refused before the page is loaded: printing more than the memory allows would end with
-    // the renderer killed, or with the machine out of memory.
-    if (converted && !PrintBudget::fits(rows, PrintBudget::availableMemory()))
+    // the renderer killed, or with the machine out of memory. Drawn rows cost the engine
+    // nothing.
+    const PrintBudget::Table table
+        = job.engineMeasuredValues ? PrintBudget::Table::EnginePrinted : PrintBudget::Table::Drawn;
+    if (converted && !PrintBudget::fits(rows, table, PrintBudget::availableMemory())) {
+        if (table == PrintBudget::Table::Drawn)
+            return failure(
+                QStringLiteral("%1: too little memory is available to print the report here")
+                    .arg(name));
         return failure(QStringLiteral("%1: the report has %2 rows, too many to print here; export "
                                       "the measured values as CSV")
                            .arg(name)
                            .arg(rows));
+    }
     progress.setPhase(Batch::Progress::Phase::Printing);
     if (!printer.load(QUrl(QStringLiteral("report:///")))) {
         return failure(
@@ -399,7 +412,7 @@ Batch::Outcome printReport(PagePrinter &printer, const PrintJob &job, const QStr
         return failure(QStringLiteral("%1: no temporary folder for printing: %2")
                            .arg(name, printFolder.errorString()));
     const QString enginePdf = printFolder.filePath(QStringLiteral("printed.pdf"));
-    if (job.drawMeasuredValues) {
+    if (!job.engineMeasuredValues) {
         const quillmere::EnginePrint printPart = [&](const QString &script, const QString &pdf) {
             bool ok = false;
             printer.runScript(script, &ok);
@@ -526,7 +539,7 @@ Command pdfCommand()
     pdf.name = QStringLiteral("pdf");
     pdf.synopsis = QStringLiteral("REPORT... -o FILE|FOLDER [--page-size NAME] [--orientation "
                                   "portrait|landscape] [--font-size PT] [--options FILE.json] "
-                                  "[--no-page-footer]");
+                                  "[--no-page-footer] [--engine-measured-values]");
     pdf.description = QStringLiteral("Print the report page of REPORT to a PDF file, as the "
                                      "report viewer does.");
     pdf.application = Command::Application::Gui;
@@ -552,10 +565,11 @@ Command pdfCommand()
                                           "page's options document) merged over the "
                                           "defaults."),
                            QStringLiteral("FILE.json")),
-        QCommandLineOption(drawTableName,
-                           QStringLiteral("Draw the measured values table page by page instead "
-                                          "of printing it with the web engine (fast for large "
-                                          "reports).")),
+        QCommandLineOption(engineTableName,
+                           QStringLiteral("For comparison only: print the measured values table "
+                                          "with the web engine, as the rest of the page, instead "
+                                          "of drawing it (slow, and refused for reports too "
+                                          "large for the memory).")),
         QCommandLineOption(noPageFooterName,
                            QStringLiteral("Leave out the page numbers and the report's identity "
                                           "at the foot of each page.")),

@@ -6,11 +6,14 @@
 #include "pdfsplice.h"
 #include "reportconverterhandler.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <algorithm>
 #include <array>
@@ -86,16 +89,6 @@ bool anyShown(const QJsonObject &options, const std::vector<Section> &sorted, st
     return false;
 }
 
-/// Copies \a from over \a to.
-bool copyOver(const QString &from, const QString &to, QString *errorMessage)
-{
-    if ((QFile::exists(to) && !QFile::remove(to)) || !QFile::copy(from, to)) {
-        *errorMessage = QStringLiteral("Cannot write \"%1\"").arg(to);
-        return false;
-    }
-    return true;
-}
-
 bool drawMeasuredValues(const DrawnReportJob &job, const QJsonObject &options,
                         const QString &pdfFile, QString *errorMessage)
 {
@@ -122,73 +115,119 @@ bool drawMeasuredValues(const DrawnReportJob &job, const QJsonObject &options,
     return result.ok;
 }
 
+/// The outline marker of the drawn section, as the page script places it on printed captions.
+QString sectionMarker()
+{
+    return QStringLiteral("quillmere-section:data?")
+        + QString::fromLatin1(QUrl::toPercentEncoding(
+            QCoreApplication::translate("ReportConverter", "Measured Values")));
+}
+
+QJsonObject parseOptions(const QString &optionsDocument, QString *errorMessage)
+{
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(optionsDocument.toUtf8(), &parseError);
+    if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
+        *errorMessage = parseError.error != QJsonParseError::NoError
+            ? QStringLiteral("the report options are no valid JSON: %1")
+                  .arg(parseError.errorString())
+            : QStringLiteral("the report options are no JSON object");
+        return {};
+    }
+    return document.object();
+}
+
 } // namespace
+
+bool planDrawnReport(const QString &optionsDocument, const QString &folder, DrawnReportPlan *plan,
+                     QString *errorMessage)
+{
+    QString ignored;
+    QString &error = errorMessage ? *errorMessage : ignored;
+    error.clear();
+    const QJsonObject options = parseOptions(optionsDocument, &error);
+    if (!error.isEmpty())
+        return false;
+    *plan = DrawnReportPlan();
+    const QDir dir(folder);
+    plan->drawnPdfFile = dir.filePath(QStringLiteral("measured-values.pdf"));
+    const std::vector<Section> sorted = orderedSections(options);
+    const auto data
+        = std::size_t(std::find_if(sorted.begin(), sorted.end(),
+                                   [](const Section &s) { return qstrcmp(s.name, "data") == 0; })
+                      - sorted.begin());
+    const auto addPart
+        = [&](std::size_t first, std::size_t last, bool withTitle, const QString &name) {
+              plan->engineParts.append(
+                  {partScript(options, sorted, first, last, withTitle), dir.filePath(name)});
+          };
+    if (!options.value(QStringLiteral("showData")).toBool(true)) {
+        addPart(0, sorted.size(), true, QStringLiteral("all.pdf"));
+        return true;
+    }
+    const bool before = anyShown(options, sorted, 0, data);
+    if (before)
+        addPart(0, data, true, QStringLiteral("before.pdf"));
+    plan->drawnPosition = plan->engineParts.size();
+    if (anyShown(options, sorted, data + 1, sorted.size()))
+        addPart(data + 1, sorted.size(), !before, QStringLiteral("after.pdf"));
+    return true;
+}
+
+bool completeDrawnReport(const DrawnReportJob &job, const DrawnReportPlan &plan,
+                         QString *errorMessage)
+{
+    QString ignored;
+    QString &error = errorMessage ? *errorMessage : ignored;
+    error.clear();
+    const QJsonObject options = parseOptions(job.optionsDocument, &error);
+    if (!error.isEmpty())
+        return false;
+    QStringList parts;
+    QVector<PdfPageMarker> markers;
+    int pages = 0;
+    for (int i = 0; i <= plan.engineParts.size(); ++i) {
+        if (i == plan.drawnPosition) {
+            if (!drawMeasuredValues(job, options, plan.drawnPdfFile, &error))
+                return false;
+            markers.append({pages, sectionMarker()});
+            parts << plan.drawnPdfFile;
+        }
+        if (i == plan.engineParts.size())
+            break;
+        const QString &file = plan.engineParts.at(i).pdfFile;
+        if (plan.drawnPosition > i) {
+            const int count = pdfPageCount(file, &error);
+            if (count < 0)
+                return false;
+            pages += count;
+        }
+        parts << file;
+    }
+    return joinPdfFiles(parts, markers, job.outputFile, &error);
+}
 
 bool printWithDrawnMeasuredValues(const DrawnReportJob &job, const EnginePrint &printEngine,
                                   QString *errorMessage)
 {
     QString ignored;
     QString &error = errorMessage ? *errorMessage : ignored;
-    QJsonParseError parseError;
-    const QJsonObject options
-        = QJsonDocument::fromJson(job.optionsDocument.toUtf8(), &parseError).object();
-    if (parseError.error != QJsonParseError::NoError) {
-        error = QStringLiteral("the report options are no valid JSON: %1")
-                    .arg(parseError.errorString());
-        return false;
-    }
     QTemporaryDir folder;
     if (!folder.isValid()) {
         error
             = QStringLiteral("no temporary folder for the PDF parts: %1").arg(folder.errorString());
         return false;
     }
-
-    const std::vector<Section> sorted = orderedSections(options);
-    const auto data
-        = std::size_t(std::find_if(sorted.begin(), sorted.end(),
-                                   [](const Section &s) { return qstrcmp(s.name, "data") == 0; })
-                      - sorted.begin());
-    const bool showData = options.value(QStringLiteral("showData")).toBool(true);
-    std::vector<QString> parts;
-    const auto printPart = [&](std::size_t first, std::size_t last, bool withTitle,
-                               const QString &name) {
-        const QString file = folder.filePath(name);
-        if (!printEngine(partScript(options, sorted, first, last, withTitle), file)) {
+    DrawnReportPlan plan;
+    if (!planDrawnReport(job.optionsDocument, folder.path(), &plan, &error))
+        return false;
+    for (const EnginePart &part : qAsConst(plan.engineParts)) {
+        if (!printEngine(part.script, part.pdfFile)) {
             error = QStringLiteral("the PDF file %1 could not be written").arg(job.outputFile);
             return false;
         }
-        parts.push_back(file);
-        return true;
-    };
-
-    if (!showData) {
-        return printPart(0, sorted.size(), true, QStringLiteral("all.pdf"))
-            && copyOver(parts.front(), job.outputFile, &error);
     }
-
-    const bool before = anyShown(options, sorted, 0, data);
-    if (before && !printPart(0, data, true, QStringLiteral("before.pdf")))
-        return false;
-    const QString drawn = folder.filePath(QStringLiteral("measured-values.pdf"));
-    if (!drawMeasuredValues(job, options, drawn, &error))
-        return false;
-    parts.push_back(drawn);
-    if (anyShown(options, sorted, data + 1, sorted.size())
-        && !printPart(data + 1, sorted.size(), !before, QStringLiteral("after.pdf")))
-        return false;
-
-    // Each part appended to the pages so far.
-    QString joined = parts.front();
-    for (std::size_t i = 1; i < parts.size(); ++i) {
-        const QString target = i + 1 == parts.size()
-            ? job.outputFile
-            : folder.filePath(QStringLiteral("joined-%1.pdf").arg(i));
-        if (!insertPdfPages(joined, parts[i], -1, target, &error))
-            return false;
-        joined = target;
-    }
-    return parts.size() > 1 || copyOver(joined, job.outputFile, &error);
+    return completeDrawnReport(job, plan, &error);
 }
 
 } // namespace quillmere

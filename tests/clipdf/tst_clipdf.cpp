@@ -106,6 +106,7 @@ private slots:
     void pageSizeAndOrientation_data();
     void pageSizeAndOrientation();
     /// Guards against printing the screen's 100-row page of the measured values.
+    void generatedReportPrintsEveryRow_data();
     void generatedReportPrintsEveryRow();
     void optionsFileHidesSections();
     void fontSizeReachesThePrint_data();
@@ -262,8 +263,17 @@ void TestCliPdf::pageSizeAndOrientation()
              qPrintable(QStringLiteral("%1 x %2").arg(printed.width()).arg(printed.height())));
 }
 
+void TestCliPdf::generatedReportPrintsEveryRow_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::newRow("drawn table") << QStringList();
+    QTest::newRow("engine-printed table")
+        << QStringList {QStringLiteral("--engine-measured-values")};
+}
+
 void TestCliPdf::generatedReportPrintsEveryRow()
 {
+    QFETCH(QStringList, options);
     const QString reportFile = workFile(QStringLiteral("generated.kvxml"));
     const ToolRun generated = runProgram(toolPath(QStringLiteral("quillmere-generate-report")),
                                          {QStringLiteral("--rows"), QStringLiteral("1000"),
@@ -275,7 +285,7 @@ void TestCliPdf::generatedReportPrintsEveryRow()
     QCOMPARE(times.size(), 1000);
 
     const QString pdf = workFile(QStringLiteral("generated.pdf"));
-    QVERIFY(printPdf(reportFile, pdf));
+    QVERIFY(printPdf(reportFile, pdf, options));
     const QString text = pdfText(pdf);
     const QSet<QString> lines = compactLines(text);
     for (const QString &time : times)

@@ -10,6 +10,8 @@ class TestPrintBudget : public QObject
 private slots:
     void fits_data();
     void fits();
+    void drawnTableFitsAtAnySize_data();
+    void drawnTableFitsAtAnySize();
     void estimateGrowsWithTheRows();
     void availableMemoryIsKnownHere();
 };
@@ -35,6 +37,38 @@ void TestPrintBudget::fits()
     QFETCH(qint64, available);
     QFETCH(bool, expected);
     QCOMPARE(PrintBudget::fits(rows, available), expected);
+}
+
+void TestPrintBudget::drawnTableFitsAtAnySize_data()
+{
+    QTest::addColumn<qint64>("rows");
+    QTest::addColumn<bool>("drawn");
+    QTest::addColumn<qint64>("available");
+    QTest::addColumn<bool>("expected");
+
+    constexpr qint64 mib = qint64(1) << 20;
+    QTest::newRow("100,000 rows drawn with 1 GiB") << qint64(100000) << true << 1024 * mib << true;
+    QTest::newRow("1,000,000 rows drawn with 1 GiB")
+        << qint64(1000000) << true << 1024 * mib << true;
+    QTest::newRow("100,000 rows printed with 1 GiB")
+        << qint64(100000) << false << 1024 * mib << false;
+    QTest::newRow("100,000 rows printed with 32 GiB")
+        << qint64(100000) << false << 32 * 1024 * mib << false;
+    // The engine's sections still need their base.
+    QTest::newRow("drawn, too little for the other sections")
+        << qint64(10) << true << 256 * mib << false;
+    QTest::newRow("drawn, unknown memory") << qint64(100000) << true << qint64(-1) << true;
+}
+
+void TestPrintBudget::drawnTableFitsAtAnySize()
+{
+    QFETCH(qint64, rows);
+    QFETCH(bool, drawn);
+    QFETCH(qint64, available);
+    QFETCH(bool, expected);
+    const PrintBudget::Table table
+        = drawn ? PrintBudget::Table::Drawn : PrintBudget::Table::EnginePrinted;
+    QCOMPARE(PrintBudget::fits(rows, table, available), expected);
 }
 
 void TestPrintBudget::estimateGrowsWithTheRows()

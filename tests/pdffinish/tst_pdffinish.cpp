@@ -358,13 +358,16 @@ void TestPdfFinish::outlineOpensEachSectionsPage_data()
 {
     QTest::addColumn<QString>("orientation");
     QTest::addColumn<QJsonObject>("order");
+    QTest::addColumn<bool>("engineTable");
     QTest::addColumn<QStringList>("titles");
+    const QStringList defaultOrder {QStringLiteral("General Information"),
+                                    QStringLiteral("Calibration/Configuration"),
+                                    QStringLiteral("Measured Values"),
+                                    QStringLiteral("Screenshots"), QStringLiteral("Assessment")};
     QTest::newRow("default order, portrait")
-        << QStringLiteral("portrait") << QJsonObject()
-        << QStringList {QStringLiteral("General Information"),
-                        QStringLiteral("Calibration/Configuration"),
-                        QStringLiteral("Measured Values"), QStringLiteral("Screenshots"),
-                        QStringLiteral("Assessment")};
+        << QStringLiteral("portrait") << QJsonObject() << false << defaultOrder;
+    QTest::newRow("default order, portrait, engine-printed table")
+        << QStringLiteral("portrait") << QJsonObject() << true << defaultOrder;
     QTest::newRow("assessment first, landscape")
         << QStringLiteral("landscape")
         << QJsonObject {{QStringLiteral("assessment"), 0},
@@ -372,19 +375,35 @@ void TestPdfFinish::outlineOpensEachSectionsPage_data()
                         {QStringLiteral("configuration"), 2},
                         {QStringLiteral("data"), 3},
                         {QStringLiteral("screenshots"), 4}}
+        << false
         << QStringList {QStringLiteral("Assessment"), QStringLiteral("General Information"),
                         QStringLiteral("Calibration/Configuration"),
                         QStringLiteral("Measured Values"), QStringLiteral("Screenshots")};
+    // The drawn pages come first: nothing printed before them.
+    QTest::newRow("measured values first, portrait")
+        << QStringLiteral("portrait")
+        << QJsonObject {{QStringLiteral("data"), 0},
+                        {QStringLiteral("headData"), 1},
+                        {QStringLiteral("configuration"), 2},
+                        {QStringLiteral("screenshots"), 3},
+                        {QStringLiteral("assessment"), 4}}
+        << false
+        << QStringList {QStringLiteral("Measured Values"), QStringLiteral("General Information"),
+                        QStringLiteral("Calibration/Configuration"), QStringLiteral("Screenshots"),
+                        QStringLiteral("Assessment")};
 }
 
 void TestPdfFinish::outlineOpensEachSectionsPage()
 {
     QFETCH(QString, orientation);
     QFETCH(QJsonObject, order);
+    QFETCH(bool, engineTable);
     QFETCH(QStringList, titles);
-    const QString pdf = work(QStringLiteral("sample-%1.pdf").arg(orientation));
+    const QString pdf = work(QStringLiteral("sample-%1.pdf").arg(QTest::currentDataTag()));
     QStringList arguments {QStringLiteral("pdf"),           samplePath(), QStringLiteral("-o"), pdf,
                            QStringLiteral("--orientation"), orientation};
+    if (engineTable)
+        arguments << QStringLiteral("--engine-measured-values");
     if (!order.isEmpty()) {
         const QString options = work(QStringLiteral("order.json"));
         QFile file(options);
@@ -409,6 +428,18 @@ void TestPdfFinish::outlineOpensEachSectionsPage()
     for (const auto &entry : entries)
         QVERIFY2(entry.second.normalized(QString::NormalizationForm_KC).contains(entry.first),
                  qPrintable(entry.first));
+    // The drawn table and the section after it each start a page.
+    const int table = titles.indexOf(QStringLiteral("Measured Values"));
+    if (!engineTable) {
+        QVERIFY2(entries.at(table).second.trimmed().startsWith(entries.at(table).first),
+                 qPrintable(entries.at(table).second.left(200)));
+        if (table + 1 < entries.size()) {
+            const QString next = entries.at(table + 1).second.trimmed();
+            QVERIFY2(next.startsWith(entries.at(table + 1).first)
+                         || next.startsWith(QLatin1String("PD Measurement Report")),
+                     qPrintable(next.left(200)));
+        }
+    }
     // The markers are gone from the finished pages.
     QString error;
     QVERIFY(readPdfSectionMarkers(pdf, &error).isEmpty());

@@ -391,7 +391,7 @@ void MeasuredValuesPdfWriterTest::matchesEnginePrintedTable()
     runTool(QStringLiteral(QUILLMERE_BINARY_DIR "/bin/quillmere-report"),
             {QStringLiteral("pdf"), report, QStringLiteral("-o"), enginePdf,
              QStringLiteral("--orientation"), QStringLiteral("landscape"),
-             QStringLiteral("--options"), optionsFile},
+             QStringLiteral("--options"), optionsFile, QStringLiteral("--engine-measured-values")},
             &exitCode, environment);
     QCOMPARE(exitCode, 0);
 
@@ -744,7 +744,8 @@ void MeasuredValuesPdfWriterTest::reportsUnwritableFile()
     QVERIFY2(result.errorMessage.contains(pdf), qPrintable(result.errorMessage));
 }
 
-/// Guards the drawn pages' place: after the sections before them, each part on pages of its own.
+/// Guards the drawn pages' place in the default PDF: after the sections before them, each part on
+/// pages of its own.
 void MeasuredValuesPdfWriterTest::cliPutsDrawnPagesInPlace()
 {
     ReportGeneratorOptions generator;
@@ -766,8 +767,7 @@ void MeasuredValuesPdfWriterTest::cliPutsDrawnPagesInPlace()
     int exitCode = -1;
     runTool(QStringLiteral(QUILLMERE_BINARY_DIR "/bin/quillmere-report"),
             {QStringLiteral("pdf"), report, QStringLiteral("-o"), pdf,
-             QStringLiteral("--orientation"), QStringLiteral("landscape"),
-             QStringLiteral("--draw-measured-values")},
+             QStringLiteral("--orientation"), QStringLiteral("landscape")},
             &exitCode, environment);
     QCOMPARE(exitCode, 0);
 
