@@ -50,8 +50,7 @@ ReportViewModel::ReportViewModel(QObject *parent)
     , m_optionsVM(new ReportOptionsViewModel(this))
     , m_pdfFinisher(new PdfExportFinisher(this))
 {
-    connect(m_pdfFinisher, &PdfExportFinisher::finished, this,
-            &ReportViewModel::onPdfFinished);
+    connect(m_pdfFinisher, &PdfExportFinisher::finished, this, &ReportViewModel::onPdfFinished);
     connect(&m_converter, &ReportConverter::processingComplete, this,
             &ReportViewModel::onProcessingComplete, Qt::QueuedConnection);
     connect(&m_converter, &ReportConverter::devicesChanged, this,
@@ -601,7 +600,8 @@ int ReportViewModel::measuredRowCount() const
 
 bool ReportViewModel::printFits() const
 {
-    return PrintBudget::fits(measuredRowCount(), PrintBudget::availableMemory());
+    return PrintBudget::fits(measuredRowCount(), PrintBudget::Table::Drawn,
+                             PrintBudget::availableMemory());
 }
 
 bool ReportViewModel::startPrintPage()
@@ -612,7 +612,7 @@ bool ReportViewModel::startPrintPage()
     m_printWanted = true;
     const QString path = QStringLiteral("/print/%1").arg(++m_printSerial);
     auto *converter = new ReportConverter;
-    converter->setPageMode(ReportConverter::PageMode::Print);
+    converter->setPageMode(ReportConverter::PageMode::PrintFrame);
     auto *buffer = new QBuffer(converter);
     buffer->open(QIODevice::WriteOnly);
     m_printConverter = converter;
@@ -651,15 +651,16 @@ void ReportViewModel::endPrintPage(bool removeFile)
     QMutexLocker locker(&m_mutex);
     m_printWanted = false;
     m_schemeHandler->setPrintDevice({}, nullptr);
-    // The engine prints into a temporary file of the finishing step: a cancelled export leaves
-    // the target (an earlier PDF of the same name, say) as it was.
-    if (removeFile && m_pdfFinishing)
-        m_pdfExportCancelled = true;
-    if (removeFile) {
-        const QString fileName = m_pdfFinisher->printFileName();
-        if (QFile::exists(fileName) && !QFile::remove(fileName))
-            qCWarning(lcViewModel) << "cannot remove the unfinished PDF file" << fileName;
-    }
+    // Everything is written in private and pending files until the finished file is renamed
+    // into place: a cancelled export leaves the target (an earlier PDF of the same name, say)
+    // as it was.
+    if (removeFile)
+        m_pdfFinisher->cancel();
+}
+
+bool ReportViewModel::pdfBeingFinished() const
+{
+    return m_pdfFinisher->isRunning();
 }
 
 bool ReportViewModel::printPageBeingWritten() const
@@ -792,29 +793,32 @@ QString ReportViewModel::pdfPageDataScript() const
     return PdfFinishOptions::pageDataScript();
 }
 
-QString ReportViewModel::pdfPrintFileName()
+QVariantList ReportViewModel::pdfPrintParts()
 {
-    return m_pdfFinisher->printFileName();
+    const quillmere::DrawnReportJob job {m_reportFile.toLocalFile(), m_optionsVM->options(),
+                                         QPageSize(m_optionsVM->pdfPageSize()),
+                                         m_optionsVM->pdfPageOrientation(), pdfFileName()};
+    m_pdfPlanProblem.clear();
+    if (!m_pdfFinisher->plan(job, &m_pdfPlanProblem))
+        return {};
+    QVariantList parts;
+    for (const quillmere::EnginePart &part : m_pdfFinisher->engineParts())
+        parts.append(QVariantMap {{QStringLiteral("script"), part.script},
+                                  {QStringLiteral("file"), part.pdfFile}});
+    return parts;
 }
 
 void ReportViewModel::onPdfFinished(bool success, const QString &error)
 {
-    // Cancelled while the finishing step was writing: its file goes too, and nobody waits for
-    // the result any more.
-    m_pdfFinishing = false;
-    if (m_pdfExportCancelled) {
-        m_pdfExportCancelled = false;
-        const QString fileName = pdfFileName();
-        if (success && !QFile::remove(fileName))
-            qCWarning(lcViewModel) << "cannot remove the cancelled PDF file" << fileName;
-        return;
-    }
     emit pdfExportFinished(success, error);
 }
 
 void ReportViewModel::finishPdf(const QVariant &pageData)
 {
-    m_pdfExportCancelled = false;
-    m_pdfFinishing = true;
-    m_pdfFinisher->finish(pageData, m_optionsVM->pdfPageFooter(), pdfFileName());
+    if (!m_pdfPlanProblem.isEmpty()) {
+        qCWarning(lcViewModel) << "PDF export failed:" << m_pdfPlanProblem;
+        emit pdfExportFinished(false, m_pdfPlanProblem);
+        return;
+    }
+    m_pdfFinisher->finish(pageData, m_optionsVM->pdfPageFooter());
 }

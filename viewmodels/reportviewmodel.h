@@ -158,25 +158,34 @@ public slots:
 
     /// Rows of measured values of the shown report (0 until its conversion has ended).
     int measuredRowCount() const;
-    /// Whether printing the shown report fits into the memory available now.
+    /// Whether printing the shown report fits into the memory available now. The measured
+    /// values are drawn, so only the engine's sections count, whatever the rows.
     bool printFits() const;
-    /// Writes the complete page of the shown report for printing, in a conversion of its own
-    /// (the shown page has no print body); printPageReady() or printPageFailed() follows. False
-    /// when no report is shown or a print page is already under way.
+    /// Writes the print page of the shown report, in a conversion of its own (the shown page
+    /// has no print body): every section but the measured values' rows, which are drawn apart
+    /// from it; printPageReady() or printPageFailed() follows. False when no report is shown or
+    /// a print page is already under way.
     bool startPrintPage();
     /// Ends the print page: a conversion still running is dropped once done. With \a removeFile
-    /// (a cancelled export), the unfinished PDF file goes as well.
+    /// (a cancelled export), the export is dropped too, at whatever stage: its files go, an
+    /// earlier PDF of the same name stays, and pdfExportFinished does not follow.
     void endPrintPage(bool removeFile);
     /// Whether a print page's conversion is still running (a cancelled one included).
     bool printPageBeingWritten() const;
+    /// Whether an export's drawing and finishing is still running (a cancelled one included).
+    bool pdfBeingFinished() const;
     /// Lets \a profile (the print page's own) load report pages too.
     void installSchemeHandler(QQuickWebEngineProfile *profile);
     /// The script whose result the PDF export needs from the page (run it before printing).
     QString pdfPageDataScript() const;
-    /// The file the web engine prints the PDF into; finishPdf turns it into pdfFileName.
-    QString pdfPrintFileName();
-    /// Adds page footers, outline and document information to the printed file and writes
-    /// pdfFileName; emits pdfExportFinished.
+    /// Plans the PDF export into pdfFileName with the current options: the prints the engine
+    /// makes of the loaded print page, in order, as objects with "script" (run it on the page
+    /// first) and "file" (print the page there). Call finishPdf once all are printed (at once
+    /// when there are none).
+    QVariantList pdfPrintParts();
+    /// Draws the measured values, joins them with the printed parts, adds page footers,
+    /// outline and document information and writes pdfFileName, on a worker thread; emits
+    /// pdfExportFinished.
     void finishPdf(const QVariant &pageData);
 
 private:
@@ -240,9 +249,8 @@ private:
     ReportConverter *m_printConverter = nullptr;
     QPointer<QQuickWebEngineProfile> m_printProfile;
     bool m_printWanted = false;
-    /// From finishPdf() until the finishing step has answered, and whether a cancel came then.
-    bool m_pdfFinishing = false;
-    bool m_pdfExportCancelled = false;
+    /// Why the last planned export cannot be finished, when it cannot.
+    QString m_pdfPlanProblem;
     int m_printSerial = 0;
     mutable QRecursiveMutex m_mutex;
     // Last member: destroyed first, so the worker has finished before anything else goes.

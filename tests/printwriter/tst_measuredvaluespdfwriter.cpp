@@ -280,11 +280,13 @@ private slots:
     void spliceNamesUnreadableFile();
     void reportsUnwritableFile();
     void cliPutsDrawnPagesInPlace();
+    void printFrameHoldsNoRows();
 
 private:
     /// A generated report of \a channels and \a rows, converted; its page in \a page.
     std::unique_ptr<ReportConverter::Handler>
-    convertGenerated(int channels, int rows, QString *page, bool withNonFinite = false);
+    convertGenerated(int channels, int rows, QString *page, bool withNonFinite = false,
+                     ReportConverter::PageMode mode = ReportConverter::PageMode::Complete);
     MeasuredValuesPrintResult draw(const ReportConverter::Handler &handler,
                                    const MeasuredValuesPrintOptions &options, const QString &pdf);
     QString path(const QString &name) const { return m_dir.filePath(name); }
@@ -304,7 +306,7 @@ void MeasuredValuesPdfWriterTest::initTestCase()
 
 std::unique_ptr<ReportConverter::Handler>
 MeasuredValuesPdfWriterTest::convertGenerated(int channels, int rows, QString *page,
-                                              bool withNonFinite)
+                                              bool withNonFinite, ReportConverter::PageMode mode)
 {
     ReportGeneratorOptions options;
     options.channels = channels;
@@ -350,6 +352,7 @@ MeasuredValuesPdfWriterTest::convertGenerated(int channels, int rows, QString *p
         out.write(result.toUtf8());
     }
     auto handler = std::make_unique<ReportConverter::Handler>();
+    handler->setPageMode(mode);
     const ConverterSupport::Conversion conversion = ConverterSupport::convert(*handler, file);
     if (!conversion.succeeded())
         return nullptr;
@@ -797,6 +800,33 @@ void MeasuredValuesPdfWriterTest::cliPutsDrawnPagesInPlace()
         for (const Line &line : linesOf(pages[page]))
             QVERIFY(joined(line) != QLatin1String("Measured Values"));
     }
+}
+
+/// Guards the page printed around the drawn table: its measured-values table keeps caption and
+/// header but no rows, so that it does not grow with them; the engine's print page has them.
+void MeasuredValuesPdfWriterTest::printFrameHoldsNoRows()
+{
+    const auto dataTable = [](const QString &page) {
+        const int start = page.indexOf(QLatin1String("<table id=\"data\""));
+        const int end = page.indexOf(QLatin1String("</table>"), start);
+        return start < 0 || end < 0 ? QString() : page.mid(start, end - start);
+    };
+    const QLatin1String rowStart("<tr><td><div>+");
+    QString page;
+    QVERIFY(convertGenerated(2, 30, &page, false, ReportConverter::PageMode::Print));
+    QCOMPARE(dataTable(page).count(rowStart), 30);
+
+    QString small;
+    QString large;
+    QVERIFY(convertGenerated(2, 30, &small, false, ReportConverter::PageMode::PrintFrame));
+    QVERIFY(convertGenerated(2, 300, &large, false, ReportConverter::PageMode::PrintFrame));
+    const QString frame = dataTable(small);
+    QVERIFY(frame.contains(QLatin1String("Measured Values")));
+    QVERIFY(frame.contains(QLatin1String("<thead class=\"dataValues\">")));
+    QCOMPARE(frame.count(rowStart), 0);
+    QCOMPARE(dataTable(large), frame);
+    // Neither the screen's worker nor its records.
+    QVERIFY(!small.contains(QLatin1String("recordsUrl")));
 }
 
 QTEST_MAIN(MeasuredValuesPdfWriterTest)

@@ -117,6 +117,9 @@ private slots:
 
     void generatedReportExportsPdf();
     void cancelledPdfExportWritesNoFile();
+    void pdfExportDrawsTheMeasuredValues_data();
+    void pdfExportDrawsTheMeasuredValues();
+    void pdfExportCancelledWhileDrawingKeepsTheEarlierFile();
     void viewerShowsGeneratedReport();
 
     void screenshots();
@@ -1816,6 +1819,132 @@ void TestReportWindow::cancelledPdfExportWritesNoFile()
     QVERIFY(!host.object("printView"));
     QVERIFY(!QFileInfo::exists(pdfFile));
     QTRY_VERIFY(!isShown(host.object("pdfMessage")));
+}
+
+void TestReportWindow::pdfExportDrawsTheMeasuredValues_data()
+{
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<bool>("hideSecondChannel");
+    QTest::newRow("portrait, every channel") << 0 << false;
+    QTest::newRow("landscape, second channel hidden") << 1 << true;
+}
+
+/// The window's PDF holds the drawn table between the engine's sections: every row once and in
+/// order, the options applied, the table and the section after it each on a page of its own.
+void TestReportWindow::pdfExportDrawsTheMeasuredValues()
+{
+    QFETCH(int, orientation);
+    QFETCH(bool, hideSecondChannel);
+    const QString report = generateReport({QStringLiteral("--channels"), QStringLiteral("3"),
+                                           QStringLiteral("--rows"), QStringLiteral("350"),
+                                           QStringLiteral("--screenshots"), QStringLiteral("1"),
+                                           QStringLiteral("--seed"), QStringLiteral("5")});
+    QVERIFY(!report.isEmpty());
+    // The row times as the page prints them, from the complete page of the html subcommand.
+    QProcess html;
+    html.start(QStringLiteral(QUILLMERE_BINARY_DIR "/bin/quillmere-report"),
+               {QStringLiteral("html"), report});
+    QVERIFY(html.waitForFinished(60000));
+    const QString page = QString::fromUtf8(html.readAllStandardOutput());
+    const int body = page.indexOf(QLatin1String("<tbody class=\"dataValuesPrint\">"));
+    QVERIFY(body >= 0);
+    static const QRegularExpression firstCell(QStringLiteral("<tr><td><div>([^<]*)</div>"));
+    QStringList times;
+    for (auto it = firstCell.globalMatch(page, body); it.hasNext();)
+        times << it.next().captured(1).remove(QStringLiteral("&#xA0;")).remove(QLatin1Char(' '));
+    QCOMPARE(times.size(), 350);
+
+    QTemporaryDir folder;
+    WindowHost host;
+    QVERIFY(host.loadReport(report));
+    host.viewModel()->setProperty("pdfFolder", folderUrl(folder));
+    host.optionsVM()->setProperty("pdfPageOrientationIdx", orientation);
+    if (hideSecondChannel)
+        host.optionsVM()->setProperty(
+            "perChannelSettings",
+            QVariantMap {{QStringLiteral("2"), QVariantMap {{QStringLiteral("visible"), false}}}});
+    QSignalSpy finished(host.viewModel(), SIGNAL(pdfExportFinished(bool, QString)));
+    host.click(host.item("saveAsPDFButton"));
+    QTRY_VERIFY(host.item("pdfOptionsWindow")->isVisible());
+    host.click(host.item("saveButton"));
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 90000);
+    QVERIFY2(finished.at(0).at(0).toBool(), qPrintable(finished.at(0).at(1).toString()));
+    QTRY_VERIFY(!host.object("printView"));
+
+    const QString pdfFile = host.viewModel()->property("pdfFileName").toString();
+    const QStringList pages = pdfText(pdfFile).split(QLatin1Char('\f'));
+    const auto startsWith = [&](int index, const QString &heading) {
+        return pages.at(index).trimmed().startsWith(heading);
+    };
+    int first = 0;
+    while (first < pages.size() && !startsWith(first, QStringLiteral("Measured Values")))
+        ++first;
+    QVERIFY2(first > 0 && first < pages.size(), "no page starts with the measured values");
+    int after = first + 1;
+    while (after < pages.size() && !startsWith(after, QStringLiteral("Screenshots")))
+        ++after;
+    QVERIFY2(after < pages.size(), "no page starts with the screenshots");
+    for (int index = 0; index < first; ++index)
+        QVERIFY(!pages.at(index).contains(QLatin1String("Measured Values")));
+
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    const QSet<QString> timeSet(times.cbegin(), times.cend());
+    QStringList printed;
+    for (int index = first; index < after; ++index) {
+        QVERIFY(pages.at(index).contains(QLatin1String("Bushing L1")));
+        QCOMPARE(pages.at(index).contains(QLatin1String("Bushing L2")), !hideSecondChannel);
+        for (QString line : pages.at(index).split(QLatin1Char('\n'))) {
+            line.remove(space).remove(QChar(0xA0));
+            if (timeSet.contains(line))
+                printed << line;
+        }
+    }
+    QCOMPARE(printed, times);
+}
+
+/// Guards the last stage of the export: a cancel while the table is drawn and the file finished
+/// on the worker thread discards the result, and the PDF of the same name from before stays.
+void TestReportWindow::pdfExportCancelledWhileDrawingKeepsTheEarlierFile()
+{
+    const QString report = generateReport({QStringLiteral("--channels"), QStringLiteral("4"),
+                                           QStringLiteral("--rows"), QStringLiteral("15000"),
+                                           QStringLiteral("--screenshots"), QStringLiteral("0")});
+    QVERIFY(!report.isEmpty());
+    QTemporaryDir folder;
+    WindowHost host;
+    QVERIFY(host.loadReport(report));
+    host.viewModel()->setProperty("pdfFolder", folderUrl(folder));
+    const QString pdfFile = host.viewModel()->property("pdfFileName").toString();
+    writeFile(pdfFile, "earlier");
+    QSignalSpy finished(host.viewModel(), SIGNAL(pdfExportFinished(bool, QString)));
+    const auto beingFinished = [&host] {
+        bool running = false;
+        QMetaObject::invokeMethod(host.viewModel(), "pdfBeingFinished",
+                                  Q_RETURN_ARG(bool, running));
+        return running;
+    };
+
+    host.click(host.item("saveAsPDFButton"));
+    QTRY_VERIFY(host.item("pdfOptionsWindow")->isVisible());
+    host.click(host.item("saveButton"));
+    QQuickItem *question = host.item("fileExistsWarning");
+    QTRY_VERIFY(question->isVisible());
+    host.click(host.buttonWithText(question, QStringLiteral("Yes")));
+    // The engine's parts are printed and the print page is gone before the drawing starts.
+    QTRY_VERIFY_WITH_TIMEOUT(beingFinished() || finished.count() > 0, 60000);
+    QCOMPARE(finished.count(), 0);
+    QVERIFY(!host.object("printView"));
+    QVERIFY(host.item("cancelPdfButton")->isVisible());
+    host.click(host.item("cancelPdfButton"));
+    QTRY_VERIFY(!host.item("cancelPdfButton")->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!beingFinished(), 60000);
+    QCoreApplication::processEvents();
+    QCOMPARE(finished.count(), 0);
+    QFile earlier(pdfFile);
+    QVERIFY(earlier.open(QIODevice::ReadOnly));
+    QCOMPARE(earlier.readAll(), QByteArray("earlier"));
+    // Nothing of the export is left beside it.
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
 void TestReportWindow::viewerShowsGeneratedReport()

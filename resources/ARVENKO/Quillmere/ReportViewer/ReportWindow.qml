@@ -106,12 +106,15 @@ ARVENKOThemedWindow {
     }
 
     // The page's data for the finished PDF (footer, outline, document information) are read
-    // from the print page before printing; the print goes to a temporary file that the view
-    // model finishes into pdfFileName.
+    // from the print page before printing.
     property var pdfPageData: null
+    // The engine's prints still to make of the print page; the view model draws the measured
+    // values and finishes the PDF from them into pdfFileName.
+    property var pdfParts: []
 
     // The PDF is printed from a print page of its own (the shown page holds only the shown rows),
-    // loaded in an offscreen view of its own profile that goes after printing.
+    // loaded in an offscreen view of its own profile that goes after printing. The engine prints
+    // the sections before and after the measured values; those are drawn apart from the page.
     function exportPdf() {
         // Never print over the report the page comes from.
         if (viewModel.isReportFile(viewModel.pdfFileName)) {
@@ -147,12 +150,30 @@ ARVENKOThemedWindow {
                                        view.runJavaScript(viewModel.pdfPageDataScript(),
                                                           function (pageData) {
                                            root.pdfPageData = pageData;
-                                           view.printToPdf(viewModel.pdfPrintFileName(),
-                                                           viewModel.optionsVM.pdfPageSize,
-                                                           viewModel.optionsVM.pdfPageOrientation);
+                                           root.pdfParts = viewModel.pdfPrintParts();
+                                           root.printNextPart(view);
                                        });
                                    });
             });
+        });
+    }
+
+    // Prints the next part of the print page, one after the other; once all are printed, the
+    // print page goes and the view model finishes the PDF on a worker thread.
+    function printNextPart(view) {
+        if (!pdfMessage.printing || !viewModel)
+            return;
+        if (root.pdfParts.length === 0) {
+            printLoader.active = false;
+            viewModel.finishPdf(root.pdfPageData);
+            return;
+        }
+        var part = root.pdfParts[0];
+        root.pdfParts = root.pdfParts.slice(1);
+        view.runJavaScript(part.script, function () {
+            if (pdfMessage.printing)
+                view.printToPdf(part.file, viewModel.optionsVM.pdfPageSize,
+                                viewModel.optionsVM.pdfPageOrientation);
         });
     }
 
@@ -963,7 +984,7 @@ ARVENKOThemedWindow {
                             }
                             onPdfPrintingFinished: {
                                 if (success && root.viewModel)
-                                    root.viewModel.finishPdf(root.pdfPageData);
+                                    root.printNextPart(this);
                                 else
                                     root.finishPdfExport(false);
                             }
