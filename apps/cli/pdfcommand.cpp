@@ -348,6 +348,30 @@ void waitUntilPageSettled(PagePrinter &printer)
         qCInfo(lcCli) << "the page did not render further frames";
 }
 
+/// Prints the engine's parts of the shown page into \a folder, then leaves the page, so that the
+/// renderer's memory is given back before the measured values are drawn and everything is
+/// joined into \a pdfFile. A problem text, or nothing.
+QString printDrawn(PagePrinter &printer, const PrintJob &job, const QString &reportFile,
+                   const QString &folder, const QString &pdfFile)
+{
+    quillmere::DrawnReportPlan plan;
+    QString error;
+    if (!quillmere::planDrawnReport(job.optionsDocument, folder, &plan, &error))
+        return error;
+    for (const quillmere::EnginePart &part : qAsConst(plan.engineParts)) {
+        bool ok = false;
+        printer.runScript(part.script, &ok);
+        if (ok)
+            waitUntilPageSettled(printer);
+        if (!ok || !printer.printToPdf(part.pdfFile, job.pageSize, job.orientation))
+            return QStringLiteral("the PDF file could not be written");
+    }
+    printer.load(QUrl(QStringLiteral("about:blank")));
+    const quillmere::DrawnReportJob drawn {reportFile, job.optionsDocument, QPageSize(job.pageSize),
+                                           job.orientation, pdfFile};
+    return quillmere::completeDrawnReport(drawn, plan, &error) ? QString() : error;
+}
+
 Batch::Outcome failure(const QString &problem)
 {
     Batch::Outcome outcome;
@@ -413,19 +437,9 @@ Batch::Outcome printReport(PagePrinter &printer, const PrintJob &job, const QStr
                            .arg(name, printFolder.errorString()));
     const QString enginePdf = printFolder.filePath(QStringLiteral("printed.pdf"));
     if (!job.engineMeasuredValues) {
-        const quillmere::EnginePrint printPart = [&](const QString &script, const QString &pdf) {
-            bool ok = false;
-            printer.runScript(script, &ok);
-            if (ok)
-                waitUntilPageSettled(printer);
-            return ok && printer.printToPdf(pdf, job.pageSize, job.orientation);
-        };
-        QString error;
-        if (!quillmere::printWithDrawnMeasuredValues({reportFile, job.optionsDocument,
-                                                      QPageSize(job.pageSize), job.orientation,
-                                                      enginePdf},
-                                                     printPart, &error))
-            return failure(QStringLiteral("%1: %2").arg(name, error));
+        const QString problem = printDrawn(printer, job, reportFile, printFolder.path(), enginePdf);
+        if (!problem.isEmpty())
+            return failure(QStringLiteral("%1: %2").arg(name, problem));
     } else if (!printer.printToPdf(enginePdf, job.pageSize, job.orientation)) {
         return failure(QStringLiteral("%1: the PDF file could not be written").arg(name));
     }

@@ -12,7 +12,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTemporaryDir>
 #include <QUrl>
 
 #include <algorithm>
@@ -205,29 +204,6 @@ bool completeDrawnReport(const DrawnReportJob &job, const DrawnReportPlan &plan,
         parts << file;
     }
     return joinPdfFiles(parts, markers, job.outputFile, &error);
-}
-
-bool printWithDrawnMeasuredValues(const DrawnReportJob &job, const EnginePrint &printEngine,
-                                  QString *errorMessage)
-{
-    QString ignored;
-    QString &error = errorMessage ? *errorMessage : ignored;
-    QTemporaryDir folder;
-    if (!folder.isValid()) {
-        error
-            = QStringLiteral("no temporary folder for the PDF parts: %1").arg(folder.errorString());
-        return false;
-    }
-    DrawnReportPlan plan;
-    if (!planDrawnReport(job.optionsDocument, folder.path(), &plan, &error))
-        return false;
-    for (const EnginePart &part : qAsConst(plan.engineParts)) {
-        if (!printEngine(part.script, part.pdfFile)) {
-            error = QStringLiteral("the PDF file %1 could not be written").arg(job.outputFile);
-            return false;
-        }
-    }
-    return completeDrawnReport(job, plan, &error);
 }
 
 } // namespace quillmere

@@ -1,4 +1,5 @@
-// Prints a report with the engine for every section but the measured values, which are drawn.
+// Prints a report with the engine for every section but the measured values, which are drawn;
+// the drawn pages are joined in their place.
 #pragma once
 
 #include <QPageLayout>
@@ -6,8 +7,6 @@
 #include <QString>
 
 #include <QVector>
-
-#include <functional>
 
 namespace quillmere {
 
@@ -53,16 +52,5 @@ bool planDrawnReport(const QString &optionsDocument, const QString &folder, Draw
 /// \a errorMessage set (naming the file and the cause) when anything failed.
 bool completeDrawnReport(const DrawnReportJob &job, const DrawnReportPlan &plan,
                          QString *errorMessage);
-
-/// Runs \a script on the loaded report page, then prints the page to \a pdfFile; false when
-/// either failed.
-using EnginePrint = std::function<bool(const QString &script, const QString &pdfFile)>;
-
-/// Writes \a job's PDF: the sections before the measured values and those after them printed by
-/// \a printEngine (each part starting a page of its own), and between them the measured values
-/// drawn from the report model in the table order of the options. On failure returns false with
-/// \a errorMessage set; the output is then not written.
-bool printWithDrawnMeasuredValues(const DrawnReportJob &job, const EnginePrint &printEngine,
-                                  QString *errorMessage);
 
 } // namespace quillmere
