@@ -1442,10 +1442,6 @@
         <translation>Die Datei&lt;br&gt;&lt;br&gt;&lt;i&gt;%1&lt;/i&gt;&lt;br&gt;&lt;br&gt;konnte nicht geladen werden.</translation>
     </message>
     <message>
-        <source>The report has %1 rows, too many to print here; export the measured values as CSV.</source>
-        <translation>Der Bericht hat %1 Zeilen, zu viele, um ihn hier zu drucken; exportieren Sie die Messwerte als CSV.</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
@@ -1460,6 +1456,10 @@
     <message>
         <source>The images could not be written.</source>
         <translation>Die Bilder konnten nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Too little memory is available to print the report here.</source>
+        <translation>Zu wenig Arbeitsspeicher ist frei, um den Bericht hier zu drucken.</translation>
     </message>
 </context>
 <context>

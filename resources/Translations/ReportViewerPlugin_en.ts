@@ -1442,10 +1442,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The report has %1 rows, too many to print here; export the measured values as CSV.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1459,6 +1455,10 @@
     </message>
     <message>
         <source>The images could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too little memory is available to print the report here.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1442,10 +1442,6 @@
         <translation>El archivo&lt;br&gt;&lt;br&gt;&lt;i&gt;%1&lt;/i&gt;&lt;br&gt;&lt;br&gt;no se pudo cargar.</translation>
     </message>
     <message>
-        <source>The report has %1 rows, too many to print here; export the measured values as CSV.</source>
-        <translation>El informe tiene %1 filas, demasiadas para imprimirlo aquí; exporte los valores medidos como CSV.</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
@@ -1460,6 +1456,10 @@
     <message>
         <source>The images could not be written.</source>
         <translation>No se pudieron escribir las imágenes.</translation>
+    </message>
+    <message>
+        <source>Too little memory is available to print the report here.</source>
+        <translation>No hay suficiente memoria libre para imprimir el informe aquí.</translation>
     </message>
 </context>
 <context>

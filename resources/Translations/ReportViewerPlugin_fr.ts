@@ -1442,10 +1442,6 @@
         <translation>Le fichier&lt;br&gt;&lt;br&gt;&lt;i&gt;%1&lt;/i&gt;&lt;br&gt;&lt;br&gt;n&apos;a pas pu être chargé.</translation>
     </message>
     <message>
-        <source>The report has %1 rows, too many to print here; export the measured values as CSV.</source>
-        <translation>Le rapport compte %1 lignes, trop pour l’imprimer ici ; exportez les valeurs mesurées au format CSV.</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
@@ -1460,6 +1456,10 @@
     <message>
         <source>The images could not be written.</source>
         <translation>Les images n&apos;ont pas pu être écrites.</translation>
+    </message>
+    <message>
+        <source>Too little memory is available to print the report here.</source>
+        <translation>Mémoire disponible insuffisante pour imprimer le rapport ici.</translation>
     </message>
 </context>
 <context>

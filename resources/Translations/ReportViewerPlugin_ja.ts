@@ -1442,10 +1442,6 @@
         <translation>ファイル&lt;br&gt;&lt;br&gt;&lt;i&gt;%1&lt;/i&gt;&lt;br&gt;&lt;br&gt;を読み込めませんでした。</translation>
     </message>
     <message>
-        <source>The report has %1 rows, too many to print here; export the measured values as CSV.</source>
-        <translation>このレポートは %1 行あり、ここで印刷するには多すぎます。測定値を CSV としてエクスポートしてください。</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
@@ -1460,6 +1456,10 @@
     <message>
         <source>The images could not be written.</source>
         <translation>画像を書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Too little memory is available to print the report here.</source>
+        <translation>ここでレポートを印刷するにはメモリが不足しています。</translation>
     </message>
 </context>
 <context>

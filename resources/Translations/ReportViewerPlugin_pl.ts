@@ -1442,10 +1442,6 @@
         <translation>Pliku&lt;br&gt;&lt;br&gt;&lt;i&gt;%1&lt;/i&gt;&lt;br&gt;&lt;br&gt;nie można wczytać.</translation>
     </message>
     <message>
-        <source>The report has %1 rows, too many to print here; export the measured values as CSV.</source>
-        <translation>Raport ma %1 wierszy, zbyt wiele, aby go tutaj wydrukować; wyeksportuj wartości pomiarowe do pliku CSV.</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
@@ -1460,6 +1456,10 @@
     <message>
         <source>The images could not be written.</source>
         <translation>Nie można zapisać obrazów.</translation>
+    </message>
+    <message>
+        <source>Too little memory is available to print the report here.</source>
+        <translation>Za mało wolnej pamięci, aby wydrukować tutaj raport.</translation>
     </message>
 </context>
 <context>

@@ -1442,10 +1442,6 @@
         <translation>O arquivo&lt;br&gt;&lt;br&gt;&lt;i&gt;%1&lt;/i&gt;&lt;br&gt;&lt;br&gt;não pôde ser carregado.</translation>
     </message>
     <message>
-        <source>The report has %1 rows, too many to print here; export the measured values as CSV.</source>
-        <translation>O relatório tem %1 linhas, demasiadas para imprimir aqui; exporte os valores medidos como CSV.</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
@@ -1460,6 +1456,10 @@
     <message>
         <source>The images could not be written.</source>
         <translation>Não foi possível gravar as imagens.</translation>
+    </message>
+    <message>
+        <source>Too little memory is available to print the report here.</source>
+        <translation>Não há memória livre suficiente para imprimir o relatório aqui.</translation>
     </message>
 </context>
 <context>

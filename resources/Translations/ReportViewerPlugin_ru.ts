@@ -1442,10 +1442,6 @@
         <translation>Файл&lt;br&gt;&lt;br&gt;&lt;i&gt;%1&lt;/i&gt;&lt;br&gt;&lt;br&gt;не удалось загрузить.</translation>
     </message>
     <message>
-        <source>The report has %1 rows, too many to print here; export the measured values as CSV.</source>
-        <translation>В отчёте %1 строк — слишком много, чтобы напечатать его здесь; экспортируйте измеренные значения в CSV.</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
@@ -1460,6 +1456,10 @@
     <message>
         <source>The images could not be written.</source>
         <translation>Не удалось записать изображения.</translation>
+    </message>
+    <message>
+        <source>Too little memory is available to print the report here.</source>
+        <translation>Недостаточно свободной памяти, чтобы напечатать отчёт здесь.</translation>
     </message>
 </context>
 <context>

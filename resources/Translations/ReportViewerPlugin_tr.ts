@@ -1442,10 +1442,6 @@
         <translation>Dosya&lt;br&gt;&lt;br&gt;&lt;i&gt;%1&lt;/i&gt;&lt;br&gt;&lt;br&gt;yüklenemedi.</translation>
     </message>
     <message>
-        <source>The report has %1 rows, too many to print here; export the measured values as CSV.</source>
-        <translation>Raporda %1 satır var, burada yazdırmak için çok fazla; ölçülen değerleri CSV olarak dışa aktarın.</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>İptal</translation>
     </message>
@@ -1460,6 +1456,10 @@
     <message>
         <source>The images could not be written.</source>
         <translation>Görüntüler yazılamadı.</translation>
+    </message>
+    <message>
+        <source>Too little memory is available to print the report here.</source>
+        <translation>Raporu burada yazdırmak için yeterli boş bellek yok.</translation>
     </message>
 </context>
 <context>

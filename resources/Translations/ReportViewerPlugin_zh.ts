@@ -1442,10 +1442,6 @@
         <translation>文件&lt;br&gt;&lt;br&gt;&lt;i&gt;%1&lt;/i&gt;&lt;br&gt;&lt;br&gt;无法加载。</translation>
     </message>
     <message>
-        <source>The report has %1 rows, too many to print here; export the measured values as CSV.</source>
-        <translation>该报告有 %1 行，太多，无法在此打印；请将测量值导出为 CSV。</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
@@ -1460,6 +1456,10 @@
     <message>
         <source>The images could not be written.</source>
         <translation>无法写入图像。</translation>
+    </message>
+    <message>
+        <source>Too little memory is available to print the report here.</source>
+        <translation>可用内存不足，无法在此打印报告。</translation>
     </message>
 </context>
 <context>

@@ -357,3 +357,9 @@ TRANSLATIONS.update({
     'The PDF file would replace the report itself; choose another folder.':
         'Die PDF-Datei würde den Bericht selbst ersetzen; wählen Sie einen anderen Ordner.',
 })
+
+# PDF export refused for want of memory for the engine's sections.
+TRANSLATIONS.update({
+    'Too little memory is available to print the report here.':
+        'Zu wenig Arbeitsspeicher ist frei, um den Bericht hier zu drucken.',
+})

@@ -357,3 +357,9 @@ TRANSLATIONS.update({
     'The PDF file would replace the report itself; choose another folder.':
         'El archivo PDF sustituiría al propio informe; elija otra carpeta.',
 })
+
+# PDF export refused for want of memory for the engine's sections.
+TRANSLATIONS.update({
+    'Too little memory is available to print the report here.':
+        'No hay suficiente memoria libre para imprimir el informe aquí.',
+})

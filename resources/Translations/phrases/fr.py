@@ -360,3 +360,9 @@ TRANSLATIONS.update({
     'The PDF file would replace the report itself; choose another folder.':
         'Le fichier PDF remplacerait le rapport lui-même ; choisissez un autre dossier.',
 })
+
+# PDF export refused for want of memory for the engine's sections.
+TRANSLATIONS.update({
+    'Too little memory is available to print the report here.':
+        'Mémoire disponible insuffisante pour imprimer le rapport ici.',
+})

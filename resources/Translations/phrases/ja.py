@@ -358,3 +358,9 @@ TRANSLATIONS.update({
     'The PDF file would replace the report itself; choose another folder.':
         'PDF ファイルがレポート自体を置き換えてしまいます。別のフォルダーを選択してください。',
 })
+
+# PDF export refused for want of memory for the engine's sections.
+TRANSLATIONS.update({
+    'Too little memory is available to print the report here.':
+        'ここでレポートを印刷するにはメモリが不足しています。',
+})

@@ -360,3 +360,9 @@ TRANSLATIONS.update({
     'The PDF file would replace the report itself; choose another folder.':
         'Plik PDF zastąpiłby sam raport; wybierz inny folder.',
 })
+
+# PDF export refused for want of memory for the engine's sections.
+TRANSLATIONS.update({
+    'Too little memory is available to print the report here.':
+        'Za mało wolnej pamięci, aby wydrukować tutaj raport.',
+})

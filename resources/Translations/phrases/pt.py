@@ -357,3 +357,9 @@ TRANSLATIONS.update({
     'The PDF file would replace the report itself; choose another folder.':
         'O ficheiro PDF substituiria o próprio relatório; escolha outra pasta.',
 })
+
+# PDF export refused for want of memory for the engine's sections.
+TRANSLATIONS.update({
+    'Too little memory is available to print the report here.':
+        'Não há memória livre suficiente para imprimir o relatório aqui.',
+})

@@ -358,3 +358,9 @@ TRANSLATIONS.update({
     'The PDF file would replace the report itself; choose another folder.':
         'PDF-файл заменил бы сам отчёт; выберите другую папку.',
 })
+
+# PDF export refused for want of memory for the engine's sections.
+TRANSLATIONS.update({
+    'Too little memory is available to print the report here.':
+        'Недостаточно свободной памяти, чтобы напечатать отчёт здесь.',
+})

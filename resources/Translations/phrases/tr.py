@@ -357,3 +357,9 @@ TRANSLATIONS.update({
     'The PDF file would replace the report itself; choose another folder.':
         'PDF dosyası raporun kendisinin yerine geçerdi; başka bir klasör seçin.',
 })
+
+# PDF export refused for want of memory for the engine's sections.
+TRANSLATIONS.update({
+    'Too little memory is available to print the report here.':
+        'Raporu burada yazdırmak için yeterli boş bellek yok.',
+})

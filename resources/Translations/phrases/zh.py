@@ -358,3 +358,9 @@ TRANSLATIONS.update({
     'The PDF file would replace the report itself; choose another folder.':
         'PDF 文件将替换报告本身；请选择其他文件夹。',
 })
+
+# PDF export refused for want of memory for the engine's sections.
+TRANSLATIONS.update({
+    'Too little memory is available to print the report here.':
+        '可用内存不足，无法在此打印报告。',
+})

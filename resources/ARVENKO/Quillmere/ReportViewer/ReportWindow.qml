@@ -126,10 +126,9 @@ ARVENKOThemedWindow {
         }
         pdfOptionsWindow.close();
         pdfMessage.failure = "";
+        // The measured values are drawn: only the engine's sections need the memory checked.
         if (!viewModel.printFits()) {
-            pdfMessage.failure = fillTemplate(
-                        qsTr("The report has %1 rows, too many to print here; export the measured values as CSV."),
-                        [viewModel.measuredRowCount()]);
+            pdfMessage.failure = qsTr("Too little memory is available to print the report here.");
             finishPdfExport(false);
             return;
         }
