@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <algorithm>
+
 namespace {
 
 /// Discards the HTML page: only the report model is wanted.
@@ -30,12 +32,14 @@ protected:
     qint64 writeData(const char *, qint64 length) override { return length; }
 };
 
-/// Reshapes a generated report like the files of a long test: RIV values on the first channel
-/// only, all channels' settings recorded again every 300 rows (with a changed threshold, so that
-/// they are kept) and a device status for every channel every 100 rows. Line based: the generator
-/// writes one element per line.
-bool reshapeReport(const QString &from, const QString &to)
+/// Reshapes a generated report of \a rows rows like the files of a long test: RIV values on the
+/// first channel only, all channels' settings recorded again every 300 rows (with a changed
+/// threshold, so that they are kept) but at most 50 times, so that the configuration table does
+/// not grow with the rows, and a device status for every channel every 100 rows. Line based:
+/// the generator writes one element per line.
+bool reshapeReport(const QString &from, const QString &to, int rows)
 {
+    const int settingsEvery = std::max(300, rows / 50 + 1);
     QFile in(from);
     QFile out(to);
     if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
@@ -83,7 +87,8 @@ bool reshapeReport(const QString &from, const QString &to)
             out.write(line.toUtf8());
         if (trimmed == QLatin1String("</rivData>"))
             skippingRiv = false;
-        if (line.startsWith(QLatin1String("\t\t</measuredData>")) && row > 0 && row % 300 == 0) {
+        if (line.startsWith(QLatin1String("\t\t</measuredData>")) && row > 0
+            && row % settingsEvery == 0) {
             ++changes;
             for (QString settings : qAsConst(sensorSettings)) {
                 settings.replace(timestamp, QStringLiteral("timestamp=\"%1\"").arg(time));
@@ -160,7 +165,7 @@ int main(int argc, char *argv[])
                 return 1;
             }
         }
-        if (!reshapeReport(plain, reportFile)) {
+        if (!reshapeReport(plain, reportFile, options.rows)) {
             QTextStream(stderr) << "cannot write the report " << reportFile << '\n';
             return 1;
         }
