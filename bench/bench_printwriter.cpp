@@ -1,7 +1,8 @@
-// Measures the measured-values table drawn into PDF pages of its own: the time to read the report
-// model, the time to draw the pages, the page count and the file size. Prints one "key value" line
-// per figure (scripts/bench reads them); run it under /work/memcap for the peak memory. A report
-// is generated when none is given.
+// Measures the measured-values table drawn into PDF pages of its own (scripts/bench print measures
+// the pdf subcommand end to end besides): the time to read the report model, the time to draw the
+// pages, the page count and the file size. Prints one "key value" line per figure (scripts/bench
+// reads them); run it under /work/memcap for the peak memory. A report is generated when none is
+// given.
 #include "corelibrary.h"
 #include "measuredvaluespdfwriter.h"
 #include "reportconverterhandler.h"
