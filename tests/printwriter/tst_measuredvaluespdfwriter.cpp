@@ -3,6 +3,7 @@
 // splicing of pages into another PDF.
 #include "convertersupport.h"
 #include "measuredvaluespdfwriter.h"
+#include "pdffinisher.h"
 #include "pdfsplice.h"
 #include "reportgenerator.h"
 #include "translationmanager.h"
@@ -278,6 +279,7 @@ private slots:
     void splicesPagesAtPosition_data();
     void splicesPagesAtPosition();
     void spliceNamesUnreadableFile();
+    void joinsPartsAndMarksAPage();
     void reportsUnwritableFile();
     void cliPutsDrawnPagesInPlace();
     void printFrameHoldsNoRows();
@@ -709,6 +711,38 @@ void MeasuredValuesPdfWriterTest::splicesPagesAtPosition()
     QCOMPARE(quillmere::pdfPageCount(out, &error), 5);
     // The output gets the permissions of any new file, not those of a private temporary one.
     QCOMPARE(QFileInfo(out).permissions(), QFileInfo(base).permissions());
+}
+
+/// Guards the outline's entry of the drawn section: the joined file holds every part's pages in
+/// order and the section marker on the page asked for.
+void MeasuredValuesPdfWriterTest::joinsPartsAndMarksAPage()
+{
+    const QString before = path(QStringLiteral("join-before.pdf"));
+    const QString drawn = path(QStringLiteral("join-drawn.pdf"));
+    const QString after = path(QStringLiteral("join-after.pdf"));
+    QVERIFY(writeTextPages(before, {QStringLiteral("Before 1"), QStringLiteral("Before 2")}));
+    QVERIFY(writeTextPages(drawn, {QStringLiteral("Drawn A")}));
+    QVERIFY(writeTextPages(after, {QStringLiteral("After 1"), QStringLiteral("After 2")}));
+    const QString out = path(QStringLiteral("joined.pdf"));
+    QString error;
+    QVERIFY2(quillmere::joinPdfFiles(
+                 {before, drawn, after},
+                 {{2, QStringLiteral("quillmere-section:data?Measured%20Values")}}, out, &error),
+             qPrintable(error));
+    QCOMPARE(pageTexts(out),
+             (QStringList {QStringLiteral("Before 1"), QStringLiteral("Before 2"),
+                           QStringLiteral("Drawn A"), QStringLiteral("After 1"),
+                           QStringLiteral("After 2")}));
+    const QVector<PdfSection> sections = readPdfSectionMarkers(out, &error);
+    QCOMPARE(sections.size(), 1);
+    QCOMPARE(sections.front().id, QStringLiteral("data"));
+    QCOMPARE(sections.front().title, QStringLiteral("Measured Values"));
+    QCOMPARE(sections.front().pageIndex, 2);
+
+    // Never over one of the parts, which would be destroyed while it is read.
+    QVERIFY(!quillmere::joinPdfFiles({before, drawn}, {}, drawn, &error));
+    QVERIFY2(error.contains(drawn), qPrintable(error));
+    QCOMPARE(pageTexts(drawn), QStringList {QStringLiteral("Drawn A")});
 }
 
 void MeasuredValuesPdfWriterTest::spliceNamesUnreadableFile()
