@@ -24,6 +24,8 @@
 #include <QUrl>
 #include <QVariant>
 
+#include "testtimeout.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -173,7 +175,7 @@ public:
             return;
         }
         m_window->show();
-        if (!QTest::qWaitForWindowExposed(m_window))
+        if (!QTest::qWaitForWindowExposed(m_window, TestTimeout::scaled(5000)))
             qWarning() << "the report window was not exposed";
         QQmlComponent probeComponent(m_engine.get());
         probeComponent.setData(probeQml(), QUrl(QStringLiteral("qrc:/tst_reportwindow/Probe.qml")));
@@ -234,6 +236,7 @@ public:
 
     bool waitIdle(int timeout = 60000) const
     {
+        timeout = TestTimeout::scaled(timeout);
         QElapsedTimer timer;
         timer.start();
         // Two consecutive idle observations, so that a script queued just now has its turn.
@@ -267,6 +270,7 @@ public:
         QSignalSpy spy(m_probe, SIGNAL(scriptFinished(int, QVariant)));
         QMetaObject::invokeMethod(m_probe, "runScript", Q_ARG(QVariant, token),
                                   Q_ARG(QVariant, script));
+        timeout = TestTimeout::scaled(timeout);
         QElapsedTimer timer;
         timer.start();
         int seen = 0;
@@ -323,7 +327,7 @@ public:
                 && first->mapToScene(QPointF(0, first->height())).y() <= viewBottom
                 && last->mapToScene(QPointF(0, last->height())).y() <= viewBottom;
         };
-        return QTest::qWaitFor(inView, 30000);
+        return QTest::qWaitFor(inView, TestTimeout::scaled(30000));
     }
 
     /// The themed button labelled \a text inside \a container (the buttons of a dialog).
@@ -353,7 +357,8 @@ public:
         QSignalSpy frames(m_window.data(), &QQuickWindow::frameSwapped);
         for (int i = 0; i < 3; ++i) {
             m_window->update();
-            if (!QTest::qWaitFor([&frames, i] { return frames.count() > i; }, 5000))
+            if (!QTest::qWaitFor([&frames, i] { return frames.count() > i; },
+                                 TestTimeout::scaled(5000)))
                 break;
         }
         QImage image = m_window->grabWindow();
