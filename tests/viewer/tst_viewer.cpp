@@ -84,6 +84,10 @@ private slots:
     void nonRegularReportIsRefused_data();
     /// Guards against a named pipe blocking the viewer for good.
     void nonRegularReportIsRefused();
+    void buttonLabelsAreWhole_data();
+    /// Guards against the window's buttons cutting their labels ("Bericht als PDF spe...") or
+    /// letting them touch in German and Japanese at 1280 pixels.
+    void buttonLabelsAreWhole();
     void textOptionsNeedNoDisplay_data();
     /// Guards against --help and --version aborting without a display.
     void textOptionsNeedNoDisplay();
@@ -98,18 +102,31 @@ private:
         QString errors;
         ~Window() { delete window; }
     };
-    static std::unique_ptr<Window> createWindow();
+    static std::unique_ptr<Window> createWindow(const QSize &size = QSize());
 };
 
-std::unique_ptr<TestViewer::Window> TestViewer::createWindow()
+/// The report window as the viewer creates it; \a size is its size when windowed (the default
+/// from the screen when empty). Its setLocale(name) switches the language.
+std::unique_ptr<TestViewer::Window> TestViewer::createWindow(const QSize &size)
 {
     auto result = std::make_unique<Window>();
     result->engine = std::make_unique<QQmlEngine>();
     result->engine->addImportPath(QStringLiteral(QUILLMERE_QML_DIR));
     QQmlComponent component(result->engine.get());
-    component.setData(QByteArrayLiteral("import ARVENKO.Quillmere.ReportViewer 1.0\n"
-                                        "ReportWindow {}\n"),
-                      QUrl(QStringLiteral("qrc:/tst_viewer/Viewer.qml")));
+    const QString sizeBindings = size.isEmpty()
+        ? QString()
+        : QStringLiteral("windowedWidth: %1; windowedHeight: %2; width: %1; height: %2;")
+              .arg(size.width())
+              .arg(size.height());
+    component.setData(
+        QStringLiteral("import ARVENKO.Utilities 1.0\n"
+                       "import ARVENKO.Quillmere.ReportViewer 1.0\n"
+                       "ReportWindow { %1\n"
+                       "    function setLocale(name) { TranslationManager.setLocale(name); }\n"
+                       "}\n")
+            .arg(sizeBindings)
+            .toUtf8(),
+        QUrl(QStringLiteral("qrc:/tst_viewer/Viewer.qml")));
     QObject *created = component.create();
     result->errors = component.errorString();
     result->window = qobject_cast<QQuickWindow *>(created);
@@ -323,6 +340,76 @@ void TestViewer::nonRegularReportIsRefused()
                                             "report file")
                                  .arg(QFile::decodeName(report), shownKind);
     QVERIFY2(errors.contains(expected), qPrintable(errors));
+}
+
+void TestViewer::buttonLabelsAreWhole_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QSize>("size");
+
+    for (const char *locale : {"en", "de", "ja"}) {
+        for (const QSize size : {QSize(1280, 800), QSize(1600, 1000)}) {
+            QTest::addRow("%s at %d px", locale, size.width())
+                << QString::fromLatin1(locale) << size;
+        }
+    }
+}
+
+void TestViewer::buttonLabelsAreWhole()
+{
+    QFETCH(QString, locale);
+    QFETCH(QSize, size);
+    const auto host = createWindow(size);
+    QVERIFY2(host->window, qPrintable(host->errors));
+    QTRY_VERIFY_WITH_TIMEOUT(host->window->isExposed(), 30000);
+    const auto backToEnglish = qScopeGuard([&host] {
+        QMetaObject::invokeMethod(host->window, "setLocale", Q_ARG(QVariant, QStringLiteral("en")));
+    });
+    QVERIFY(QMetaObject::invokeMethod(host->window, "setLocale", Q_ARG(QVariant, locale)));
+    QTRY_COMPARE(host->window->width(), size.width());
+
+    // The labels of the button row, left to right.
+    QList<QQuickItem *> labels;
+    QList<QQuickItem *> items {host->window->contentItem()};
+    while (!items.isEmpty()) {
+        QQuickItem *item = items.takeLast();
+        if (item->objectName() == QLatin1String("buttonLabel") && item->isVisible())
+            labels.append(item);
+        items += item->childItems();
+    }
+    QVERIFY(labels.size() >= 8);
+    const auto left = [](const QQuickItem *label) { return label->mapToScene(QPointF()).x(); };
+    const auto settled = [&] {
+        for (const QQuickItem *label : qAsConst(labels)) {
+            if (label->width() <= 0 || label->property("truncated").toBool())
+                return false;
+        }
+        return true;
+    };
+    std::sort(labels.begin(), labels.end(),
+              [&left](const QQuickItem *a, const QQuickItem *b) { return left(a) < left(b); });
+    const bool english = locale == QLatin1String("en");
+    const auto translated = [&] {
+        return english
+            == (labels.first()->property("text").toString() == QLatin1String("Load Report"));
+    };
+    // The translated texts laid out; a cut label never settles.
+    QTRY_VERIFY(translated() && settled());
+
+    for (int i = 0; i < labels.size(); ++i) {
+        const QQuickItem *label = labels.at(i);
+        const QString text = label->property("text").toString();
+        QVERIFY2(!label->property("truncated").toBool(), qPrintable(text));
+        // Every line of the label fits in the width it was given.
+        QVERIFY2(label->property("contentWidth").toReal() <= label->width() + 0.5,
+                 qPrintable(text));
+        QVERIFY2(left(label) >= 0 && left(label) + label->width() <= size.width(),
+                 qPrintable(text));
+        if (i + 1 < labels.size()) {
+            const qreal gap = left(labels.at(i + 1)) - (left(label) + label->width());
+            QVERIFY2(gap >= 8, qPrintable(QStringLiteral("%1: %2 px").arg(text).arg(gap)));
+        }
+    }
 }
 
 void TestViewer::textOptionsNeedNoDisplay_data()
