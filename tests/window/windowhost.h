@@ -296,7 +296,10 @@ public:
     }
 
     /// Scrolls the Flickable around \a first so that \a first and \a last (default: \a first)
-    /// are both in its visible part; true when they are.
+    /// are both in its visible part and have stayed put there for a few frames; true when they
+    /// have. Rows of a dialog may still grow to their full height after they appear (a list's
+    /// delegates measure themselves), which moves the items below them: a click aimed before
+    /// that would land elsewhere.
     bool scrollIntoView(QQuickItem *first, QQuickItem *last = nullptr) const
     {
         if (!last)
@@ -310,15 +313,17 @@ public:
         if (!flickable)
             return false;
         QQuickItem *content = flickable->property("contentItem").value<QQuickItem *>();
-        const qreal top = qMin(first->mapToItem(content, QPointF()).y(),
-                               last->mapToItem(content, QPointF()).y());
-        const qreal bottom = qMax(first->mapToItem(content, QPointF(0, first->height())).y(),
-                                  last->mapToItem(content, QPointF(0, last->height())).y());
-        const qreal contentHeight = flickable->property("contentHeight").toReal();
-        const qreal wanted = (top + bottom - flickable->height()) / 2;
-        const qreal contentY
-            = qBound<qreal>(0, wanted, qMax<qreal>(0, contentHeight - flickable->height()));
-        flickable->setProperty("contentY", contentY);
+        const auto scroll = [&] {
+            const qreal top = qMin(first->mapToItem(content, QPointF()).y(),
+                                   last->mapToItem(content, QPointF()).y());
+            const qreal bottom = qMax(first->mapToItem(content, QPointF(0, first->height())).y(),
+                                      last->mapToItem(content, QPointF(0, last->height())).y());
+            const qreal contentHeight = flickable->property("contentHeight").toReal();
+            const qreal wanted = (top + bottom - flickable->height()) / 2;
+            const qreal contentY
+                = qBound<qreal>(0, wanted, qMax<qreal>(0, contentHeight - flickable->height()));
+            flickable->setProperty("contentY", contentY);
+        };
         const auto inView = [&] {
             const qreal viewTop = flickable->mapToScene(QPointF()).y();
             const qreal viewBottom = viewTop + flickable->height();
@@ -327,7 +332,28 @@ public:
                 && first->mapToScene(QPointF(0, first->height())).y() <= viewBottom
                 && last->mapToScene(QPointF(0, last->height())).y() <= viewBottom;
         };
-        return QTest::qWaitFor(inView, TestTimeout::scaled(30000));
+        const auto place = [&] {
+            return QRectF(first->mapToScene(QPointF()),
+                          last->mapToScene(QPointF(last->width(), last->height())));
+        };
+        scroll();
+        QRectF seen;
+        int stillRounds = 0;
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < TestTimeout::scaled(30000)) {
+            if (!inView()) {
+                scroll();
+                stillRounds = 0;
+            }
+            const QRectF now = place();
+            stillRounds = now == seen && inView() ? stillRounds + 1 : 0;
+            seen = now;
+            if (stillRounds >= 3)
+                return true;
+            QTest::qWait(50);
+        }
+        return false;
     }
 
     /// The themed button labelled \a text inside \a container (the buttons of a dialog).
