@@ -8,6 +8,7 @@
 #pragma once
 
 #include "reportschemehandler.h"
+#include "testtimeout.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -40,14 +41,14 @@ template<typename Object, typename Signal>
 bool waitForSignal(const Object *sender, Signal signal, int timeout = 10000)
 {
     QSignalSpy spy(sender, signal);
-    return spy.wait(timeout);
+    return spy.wait(TestTimeout::scaled(timeout));
 }
 
 /// String-based variant for signals declared in QML: waitForSignal(view, SIGNAL(foo())).
 inline bool waitForSignal(const QObject *sender, const char *signal, int timeout = 10000)
 {
     QSignalSpy spy(sender, signal);
-    return spy.wait(timeout);
+    return spy.wait(TestTimeout::scaled(timeout));
 }
 
 // The QML side of the fixture: reports every finished main-frame load and every script result
@@ -140,7 +141,7 @@ inline bool loadSync(QQuickItem *view, const QUrl &url, int timeout = 30000)
         return false;
     QSignalSpy spy(view, SIGNAL(loadFinished(bool)));
     view->setProperty("url", url);
-    if (!spy.wait(timeout))
+    if (!spy.wait(TestTimeout::scaled(timeout)))
         return false;
     const bool ok = spy.last().at(0).toBool();
     if (!ok && qEnvironmentVariableIsSet("QUILLMERE_TEST_VERBOSE")) {
@@ -159,6 +160,7 @@ inline QVariant runJavaScriptSync(QQuickItem *view, const QString &script, int t
     const int token = ++nextToken;
     QSignalSpy spy(view, SIGNAL(scriptFinished(int, QVariant)));
     QMetaObject::invokeMethod(view, "runScript", Q_ARG(QVariant, token), Q_ARG(QVariant, script));
+    timeout = TestTimeout::scaled(timeout);
     QElapsedTimer timer;
     timer.start();
     int seen = 0;
@@ -179,9 +181,10 @@ inline QVariant runJavaScriptSync(QQuickItem *view, const QString &script, int t
 /// Evaluates \a script repeatedly until it yields true or \a timeout passes.
 inline bool waitForJavaScript(QQuickItem *view, const QString &script, int timeout = 30000)
 {
+    const int scaledTimeout = TestTimeout::scaled(timeout);
     QElapsedTimer timer;
     timer.start();
-    while (timer.elapsed() < timeout) {
+    while (timer.elapsed() < scaledTimeout) {
         if (runJavaScriptSync(view, script, timeout).toBool())
             return true;
         QTest::qWait(50);
@@ -202,7 +205,7 @@ inline bool waitForScrolledView(QQuickItem *view, int timeout = 30000)
             return qAbs(view->property("scrollPosition").toPointF().y() - scrollY.toReal() * zoom)
                 < 1.0;
         },
-        timeout);
+        TestTimeout::scaled(timeout));
 }
 
 /// Waits until the element that \a element evaluates to is opaque with its animations (a

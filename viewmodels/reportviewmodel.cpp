@@ -20,7 +20,11 @@
 #include <QStandardPaths>
 
 #include <array>
+#include <climits>
 #include <cmath>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -34,6 +38,54 @@ QString settingsFilePath()
         = korvane::utilities::ApplicationInfo::instance().getSettingsPath();
     return QDir::cleanPath(settingsFolder
                            + QStringLiteral("/../Report Viewer for TERVO Suite/rv.conf"));
+}
+
+// A report named on the command line by bytes that are not valid text is opened through a
+// descriptor ("/proc/self/fd/N"). The bytes of the path that descriptor refers to; empty for
+// any other path.
+QByteArray descriptorTarget(const QString &path)
+{
+    const QLatin1String descriptors("/proc/self/fd/");
+    if (!path.startsWith(descriptors))
+        return {};
+    bool isNumber = false;
+    path.mid(descriptors.size()).toUInt(&isNumber);
+    if (!isNumber)
+        return {};
+    QByteArray target(PATH_MAX, Qt::Uninitialized);
+    const ssize_t length
+        = ::readlink(QFile::encodeName(path).constData(), target.data(), size_t(target.size()));
+    // Pipes and sockets have no path ("pipe:[123]").
+    if (length <= 0 || length >= target.size() || target.at(0) != '/')
+        return {};
+    target.truncate(int(length));
+    return target;
+}
+
+// What the window shows of the report at path, and what its exports are named after: for a
+// descriptor, the file it refers to, its name with replacement characters.
+QString shownPath(const QString &path)
+{
+    const QByteArray target = descriptorTarget(path);
+    return target.isEmpty() ? path : QFile::decodeName(target);
+}
+
+// The report's folder as a path that reaches it; empty when the folder's own name is not valid
+// text (its decoded name is another folder or none).
+QString reportFolderPath(const QString &path)
+{
+    const QString folder = QFileInfo(shownPath(path)).absolutePath();
+    const QByteArray target = descriptorTarget(path);
+    if (target.isEmpty())
+        return folder;
+    const QByteArray realFolder = target.left(qMax(1, target.lastIndexOf('/')));
+    struct stat real = {};
+    struct stat shown = {};
+    if (::stat(realFolder.constData(), &real) != 0
+        || ::stat(QFile::encodeName(folder).constData(), &shown) != 0 || real.st_dev != shown.st_dev
+        || real.st_ino != shown.st_ino)
+        return {};
+    return folder;
 }
 
 } // namespace
@@ -134,8 +186,10 @@ QUrl ReportViewModel::exportFolder(const QUrl &chosen) const
     if (chosen.isLocalFile() && QDir::isAbsolutePath(chosen.toLocalFile()))
         return chosen;
     const QString report = reportFile().toLocalFile();
-    if (!report.isEmpty())
-        return QUrl::fromLocalFile(QFileInfo(report).absolutePath());
+    if (!report.isEmpty()) {
+        const QString folder = reportFolderPath(report);
+        return QUrl::fromLocalFile(folder.isEmpty() ? desktopFolder().toLocalFile() : folder);
+    }
     return m_reportFolder;
 }
 
@@ -180,7 +234,7 @@ QString ReportViewModel::exportFileName(const QUrl &folder, const QString &suffi
     QString folderPath = exportFolder(folder).toLocalFile();
     if (folderPath.endsWith(QLatin1Char('/')))
         folderPath.chop(1);
-    const QString baseName = QFileInfo(reportFile().toLocalFile()).completeBaseName();
+    const QString baseName = QFileInfo(shownPath(reportFile().toLocalFile())).completeBaseName();
     return const_cast<ReportViewModel *>(this)->prettyPrintUrl(
         QUrl::fromLocalFile(folderPath + QLatin1Char('/') + baseName + suffix));
 }
@@ -406,7 +460,7 @@ void ReportViewModel::onConverterHasScreenshotsChanged()
 
 QString ReportViewModel::prettyPrintUrl(QUrl url)
 {
-    return QDir::toNativeSeparators(url.toLocalFile());
+    return QDir::toNativeSeparators(shownPath(url.toLocalFile()));
 }
 
 QUrl ReportViewModel::urlFromString(QString input)
@@ -484,7 +538,8 @@ void ReportViewModel::setReportFile(QUrl url)
         emit csvFolderChanged();
     if (m_imgFolder.isEmpty())
         emit imgFolderChanged();
-    const QUrl folder = QUrl::fromLocalFile(QFileInfo(url.toLocalFile()).absolutePath());
+    const QString folderPath = reportFolderPath(url.toLocalFile());
+    const QUrl folder = folderPath.isEmpty() ? desktopFolder() : QUrl::fromLocalFile(folderPath);
     if (folder != m_reportFolder) {
         m_reportFolder = folder;
         emit reportFolderChanged();
@@ -560,12 +615,13 @@ void ReportViewModel::saveImages()
     m_imageSavingSuccessful = true;
     emit imageSavingSuccessfulChanged();
     emit imagesBeingSavedChanged();
-    m_converter.exportImagesTo(screenshotBaseName(m_reportFile), m_imgFolder.toLocalFile());
+    m_converter.exportImagesTo(screenshotBaseName(m_reportFile),
+                               exportFolder(m_imgFolder).toLocalFile());
 }
 
 QString ReportViewModel::screenshotBaseName(const QUrl &reportFile)
 {
-    return QFileInfo(reportFile.toLocalFile()).baseName();
+    return QFileInfo(shownPath(reportFile.toLocalFile())).baseName();
 }
 
 void ReportViewModel::setZoomFactor(double zoomFactor)

@@ -3,6 +3,7 @@
 // The global parser stops at the first positional argument (the command); the rest goes to a
 // second parser that knows only that command's options.
 #include "commandline.h"
+#include "reportfilekind.h"
 #include "reportpath.h"
 
 #include <algorithm>
@@ -22,6 +23,10 @@ QString optionSyntax(const QCommandLineOption &option)
         syntax += QLatin1Char(' ') + option.valueName();
     return syntax;
 }
+
+const QString reportHelp = QStringLiteral(
+    "\nREPORT is a report file; /dev/stdin reads one from the standard input. Folders, named\n"
+    "pipes, devices and sockets are refused as a usage error.\n");
 
 const QString exitStatusHelp = QStringLiteral(
     "\nExit status: 0 when every report was read completely and written; 1 when any report\n"
@@ -117,6 +122,13 @@ CommandLine::Outcome CommandLine::parse(const QStringList &arguments,
     m_reportFiles.clear();
     for (const QString &report : positional)
         m_reportFiles << ReportPath::resolve(report, arguments, rawArguments);
+    // A named pipe would wait for a writer, a device be read without end.
+    for (const QString &report : qAsConst(m_reportFiles)) {
+        const QString refusal
+            = quillmere::nonRegularFileMessage(report, ReportPath::displayName(report));
+        if (!refusal.isEmpty())
+            return usageError(refusal);
+    }
     // An output cannot be created under a name Qt cannot carry.
     for (const QCommandLineOption &option : m_command->options) {
         if (option.valueName().isEmpty() || !m_commandParser.isSet(option.names().constFirst()))
@@ -158,7 +170,7 @@ QString CommandLine::helpText() const
         return QStringLiteral("Usage: %1 [--locale NAME] %2 %3\n\n%4\n\nOptions:\n%5")
                    .arg(program, m_command->name, m_command->synopsis, m_command->description,
                         optionsHelp(m_command->options + globalOptions))
-            + exitStatusHelp;
+            + reportHelp + exitStatusHelp;
     }
     QString text = QStringLiteral("Usage: %1 [--locale NAME] COMMAND REPORT... [options]\n\n"
                                   "Converts a PD measurement report (.kvxml) or exports its "
@@ -170,5 +182,5 @@ QString CommandLine::helpText() const
     text += QStringLiteral("\nGlobal options:\n") + optionsHelp(globalOptions);
     text += QStringLiteral("\nRun \"%1 COMMAND --help\" for the options of a command.\n")
                 .arg(program);
-    return text + exitStatusHelp;
+    return text + reportHelp + exitStatusHelp;
 }

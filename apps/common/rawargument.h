@@ -11,15 +11,16 @@
 namespace quillmere {
 
 /// The decoded argument when it encodes back to \a raw. Otherwise the file named by the raw
-/// bytes is opened for reading and a name under which it opens again is returned
-/// ("/proc/self/fd/N"; the descriptor stays open until the process ends); when that fails too,
-/// the decoded name, which then fails with the usual message.
+/// bytes is looked up and a name under which it opens is returned ("/proc/self/fd/N"; the
+/// descriptor stays open until the process ends); when that fails too, the decoded name, which
+/// then fails with the usual message. The descriptor only locates the file (O_PATH): a named
+/// pipe is not opened here, so this never waits for a writer.
 inline QString openableArgumentPath(const QByteArray &raw)
 {
     const QString decoded = QFile::decodeName(raw);
     if (QFile::encodeName(decoded) == raw)
         return decoded;
-    const int descriptor = ::open(raw.constData(), O_RDONLY | O_CLOEXEC);
+    const int descriptor = ::open(raw.constData(), O_PATH | O_CLOEXEC);
     if (descriptor < 0)
         return decoded;
     return QStringLiteral("/proc/self/fd/%1").arg(descriptor);

@@ -1,9 +1,8 @@
 // quillmere-viewer [REPORT]: shows the report window of "ARVENKO.Quillmere.ReportViewer" and
 // opens REPORT in it.
 #include "reportfiledrophandler.h"
+#include "viewerarguments.h"
 #include "viewerlogging.h"
-
-#include "rawargument.h"
 
 #include "corelibrary.h"
 
@@ -117,11 +116,6 @@ void useOffscreenForTextOnlyOptions(int argc, char *argv[])
     }
 }
 
-QUrl reportUrl(const QString &argument)
-{
-    return QUrl::fromUserInput(argument, QDir::currentPath(), QUrl::AssumeLocalFile);
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -143,16 +137,18 @@ int main(int argc, char *argv[])
         QCoreApplication::translate("main", "The report file (.kvxml) to open."),
         QStringLiteral("[REPORT]"));
     parser.process(application);
-    QStringList arguments = parser.positionalArguments();
+    const QStringList given = parser.positionalArguments();
     // A name that is not valid text opens from the argument's bytes.
-    for (int i = 1; i < argc; ++i) {
-        const QByteArray raw(argv[i]);
-        const int index = arguments.indexOf(QFile::decodeName(raw));
-        if (index >= 0 && QFile::encodeName(arguments.at(index)) != raw)
-            arguments[index] = quillmere::openableArgumentPath(raw);
-    }
+    const QStringList arguments = ViewerArguments::openablePaths(given, argc, argv);
     if (arguments.size() > 1) {
         printError(QStringLiteral("only one report can be opened at a time"));
+        return 2;
+    }
+    const QString refusal = arguments.isEmpty()
+        ? QString()
+        : ViewerArguments::refusal(arguments.first(), given.first());
+    if (!refusal.isEmpty()) {
+        printError(refusal);
         return 2;
     }
 
@@ -189,8 +185,9 @@ int main(int argc, char *argv[])
             if (!window->isVisible())
                 window->show();
             if (!arguments.isEmpty()
-                && !QMetaObject::invokeMethod(window, "loadFile",
-                                              Q_ARG(QVariant, reportUrl(arguments.first())))) {
+                && !QMetaObject::invokeMethod(
+                    window, "loadFile",
+                    Q_ARG(QVariant, ViewerArguments::reportUrl(arguments.first())))) {
                 printError(QStringLiteral("the report window cannot open files (no loadFile)"));
             } else {
                 result = application.exec();

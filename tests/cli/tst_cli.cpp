@@ -1,10 +1,12 @@
 // quillmere-report as a user runs it: exit codes, messages, the page and the exported files.
 #include "clitestutils.h"
+#include "specialfiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -85,6 +87,11 @@ private slots:
     void optionsFileMustBeASmallRegularFile();
     /// A name that is not valid UTF-8 could not be opened ("could not be found").
     void reportNameThatIsNoValidTextOpens();
+    void nonRegularReportIsRefused_data();
+    /// A named pipe as the report blocked forever, /dev/zero was read until the parser gave up.
+    void nonRegularReportIsRefused();
+    void standardInputIsStillRead_data();
+    void standardInputIsStillRead();
     /// A full standard output gave exit status 1 without a word.
     void diagramsIntoAFullDeviceSayWhy();
     void reportWithoutRowsSaysSo();
@@ -759,6 +766,96 @@ void TestCli::reportNameThatIsNoValidTextOpens()
     QCOMPARE(twice.exitCode, 2);
     QVERIFY2(twice.err.contains("bad\xef\xbf\xbd\xef\xbf\xbd.kvxml"), twice.err.constData());
     QVERIFY(!QFileInfo::exists(m_work.filePath(QStringLiteral("bad\uFFFD\uFFFD.kvxml"))));
+}
+
+void TestCli::nonRegularReportIsRefused_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("shownKind");
+
+    QTest::newRow("html of a named pipe")
+        << QStringLiteral("fifo") << QStringLiteral("html") << QStringLiteral("a named pipe");
+    QTest::newRow("csv of a named pipe")
+        << QStringLiteral("fifo") << QStringLiteral("csv") << QStringLiteral("a named pipe");
+    QTest::newRow("pdf of a named pipe")
+        << QStringLiteral("fifo") << QStringLiteral("pdf") << QStringLiteral("a named pipe");
+    QTest::newRow("batch with a named pipe")
+        << QStringLiteral("fifo") << QStringLiteral("batch") << QStringLiteral("a named pipe");
+    QTest::newRow("named pipe named with invalid text")
+        << QStringLiteral("fifo named with invalid text") << QStringLiteral("csv")
+        << QStringLiteral("a named pipe");
+    QTest::newRow("folder") << QStringLiteral("folder") << QStringLiteral("html")
+                            << QStringLiteral("a folder");
+    QTest::newRow("device") << QStringLiteral("device") << QStringLiteral("html")
+                            << QStringLiteral("a device");
+    QTest::newRow("socket") << QStringLiteral("socket") << QStringLiteral("csv")
+                            << QStringLiteral("a socket");
+}
+
+void TestCli::nonRegularReportIsRefused()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, command);
+    QFETCH(QString, shownKind);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QByteArray report = SpecialFiles::create(folder.path(), kind);
+    QVERIFY2(!report.isEmpty(), qPrintable(kind));
+    const auto removeReport = qScopeGuard([&report] { SpecialFiles::remove(report); });
+    const QString output = folder.filePath(QStringLiteral("out"));
+    QString arguments = SpecialFiles::shellWord(report);
+    QString subcommand = command;
+    if (command == QLatin1String("batch")) {
+        subcommand = QStringLiteral("csv");
+        arguments = QStringLiteral("'%1' %2").arg(samplePath(), arguments);
+        QVERIFY(QDir().mkpath(output));
+    }
+    const ToolRun result = runShell(QStringLiteral("exec '%1' %2 %3 -o '%4'")
+                                        .arg(toolPath(tool), subcommand, arguments, output));
+    QVERIFY(result.finishedNormally);
+    QCOMPARE(result.exitCode, 2);
+    const QString shownName = QFile::decodeName(report);
+    const QByteArray expected = QStringLiteral("quillmere-report: the report \"%1\" is %2, not a "
+                                               "report file")
+                                    .arg(shownName, shownKind)
+                                    .toUtf8();
+    QVERIFY2(result.err.contains(expected), result.err.constData());
+    // Nothing is written, the good report of a batch included.
+    if (command == QLatin1String("batch"))
+        QCOMPARE(QDir(output).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+    else
+        QVERIFY(!QFileInfo::exists(output));
+}
+
+void TestCli::standardInputIsStillRead_data()
+{
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<QString>("input");
+
+    QTest::newRow("a pipe into /dev/stdin")
+        << QStringLiteral("/dev/stdin") << QStringLiteral("cat '%1' |");
+    QTest::newRow("a file into /dev/stdin")
+        << QStringLiteral("/dev/stdin") << QStringLiteral("< '%1'");
+    QTest::newRow("a pipe into /dev/fd/0")
+        << QStringLiteral("/dev/fd/0") << QStringLiteral("cat '%1' |");
+}
+
+void TestCli::standardInputIsStillRead()
+{
+    QFETCH(QString, report);
+    QFETCH(QString, input);
+    const QString csv = m_work.filePath(QStringLiteral("from-stdin.csv"));
+    QFile::remove(csv);
+    const QString redirection = input.arg(samplePath());
+    const QString script = redirection.startsWith(QLatin1Char('<'))
+        ? QStringLiteral("exec '%1' csv %2 -o '%3' %4")
+              .arg(toolPath(tool), report, csv, redirection)
+        : QStringLiteral("%4 '%1' csv %2 -o '%3'").arg(toolPath(tool), report, csv, redirection);
+    const ToolRun result = runShell(script);
+    QVERIFY(result.finishedNormally);
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY2(readFile(csv).contains("Bushing L1"), result.err.constData());
 }
 
 void TestCli::diagramsIntoAFullDeviceSayWhy()

@@ -35,7 +35,7 @@ QString pdfText(const QString &pdfFile)
 {
     QProcess process;
     process.start(QStringLiteral("pdftotext"), {pdfFile, QStringLiteral("-")});
-    if (!process.waitForFinished(30000))
+    if (!process.waitForFinished(TestTimeout::scaled(30000)))
         return {};
     return QString::fromUtf8(process.readAllStandardOutput());
 }
@@ -1775,7 +1775,7 @@ void TestReportWindow::generatedReportExportsPdf()
     QTRY_VERIFY(!host.object("printView"));
     QProcess info;
     info.start(QStringLiteral("pdfinfo"), {pdfFile});
-    QVERIFY(info.waitForFinished(30000));
+    QVERIFY(info.waitForFinished(TestTimeout::scaled(30000)));
     const QString pageInfo = QString::fromUtf8(info.readAllStandardOutput());
     // Letter in landscape: 792 x 612 points.
     QVERIFY2(pageInfo.contains(QRegularExpression(QStringLiteral("Page size:\\s+792 x 612"))),
@@ -1965,11 +1965,11 @@ void TestReportWindow::viewerShowsGeneratedReport()
                        QStringLiteral("quillmere.*.warning=true"));
     process.setProcessEnvironment(environment);
     process.start(viewer, {report});
-    QVERIFY(process.waitForStarted());
+    QVERIFY(process.waitForStarted(TestTimeout::scaled(30000)));
     // The window stays up with the report; errors of the window's QML would show on stderr.
     QVERIFY(!process.waitForFinished(8000));
     process.terminate();
-    if (!process.waitForFinished(10000))
+    if (!process.waitForFinished(TestTimeout::scaled(10000)))
         process.kill();
     const QString errors = QString::fromUtf8(process.readAllStandardError());
     QVERIFY2(!errors.contains(QLatin1String("could not be created")), qPrintable(errors));

@@ -24,6 +24,8 @@
 #include <QUrl>
 #include <QVariant>
 
+#include "testtimeout.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -173,7 +175,7 @@ public:
             return;
         }
         m_window->show();
-        if (!QTest::qWaitForWindowExposed(m_window))
+        if (!QTest::qWaitForWindowExposed(m_window, TestTimeout::scaled(5000)))
             qWarning() << "the report window was not exposed";
         QQmlComponent probeComponent(m_engine.get());
         probeComponent.setData(probeQml(), QUrl(QStringLiteral("qrc:/tst_reportwindow/Probe.qml")));
@@ -234,6 +236,7 @@ public:
 
     bool waitIdle(int timeout = 60000) const
     {
+        timeout = TestTimeout::scaled(timeout);
         QElapsedTimer timer;
         timer.start();
         // Two consecutive idle observations, so that a script queued just now has its turn.
@@ -267,6 +270,7 @@ public:
         QSignalSpy spy(m_probe, SIGNAL(scriptFinished(int, QVariant)));
         QMetaObject::invokeMethod(m_probe, "runScript", Q_ARG(QVariant, token),
                                   Q_ARG(QVariant, script));
+        timeout = TestTimeout::scaled(timeout);
         QElapsedTimer timer;
         timer.start();
         int seen = 0;
@@ -292,7 +296,10 @@ public:
     }
 
     /// Scrolls the Flickable around \a first so that \a first and \a last (default: \a first)
-    /// are both in its visible part; true when they are.
+    /// are both in its visible part and have stayed put there for a few frames; true when they
+    /// have. Rows of a dialog may still grow to their full height after they appear (a list's
+    /// delegates measure themselves), which moves the items below them: a click aimed before
+    /// that would land elsewhere.
     bool scrollIntoView(QQuickItem *first, QQuickItem *last = nullptr) const
     {
         if (!last)
@@ -306,15 +313,17 @@ public:
         if (!flickable)
             return false;
         QQuickItem *content = flickable->property("contentItem").value<QQuickItem *>();
-        const qreal top = qMin(first->mapToItem(content, QPointF()).y(),
-                               last->mapToItem(content, QPointF()).y());
-        const qreal bottom = qMax(first->mapToItem(content, QPointF(0, first->height())).y(),
-                                  last->mapToItem(content, QPointF(0, last->height())).y());
-        const qreal contentHeight = flickable->property("contentHeight").toReal();
-        const qreal wanted = (top + bottom - flickable->height()) / 2;
-        const qreal contentY
-            = qBound<qreal>(0, wanted, qMax<qreal>(0, contentHeight - flickable->height()));
-        flickable->setProperty("contentY", contentY);
+        const auto scroll = [&] {
+            const qreal top = qMin(first->mapToItem(content, QPointF()).y(),
+                                   last->mapToItem(content, QPointF()).y());
+            const qreal bottom = qMax(first->mapToItem(content, QPointF(0, first->height())).y(),
+                                      last->mapToItem(content, QPointF(0, last->height())).y());
+            const qreal contentHeight = flickable->property("contentHeight").toReal();
+            const qreal wanted = (top + bottom - flickable->height()) / 2;
+            const qreal contentY
+                = qBound<qreal>(0, wanted, qMax<qreal>(0, contentHeight - flickable->height()));
+            flickable->setProperty("contentY", contentY);
+        };
         const auto inView = [&] {
             const qreal viewTop = flickable->mapToScene(QPointF()).y();
             const qreal viewBottom = viewTop + flickable->height();
@@ -323,7 +332,28 @@ public:
                 && first->mapToScene(QPointF(0, first->height())).y() <= viewBottom
                 && last->mapToScene(QPointF(0, last->height())).y() <= viewBottom;
         };
-        return QTest::qWaitFor(inView, 30000);
+        const auto place = [&] {
+            return QRectF(first->mapToScene(QPointF()),
+                          last->mapToScene(QPointF(last->width(), last->height())));
+        };
+        scroll();
+        QRectF seen;
+        int stillRounds = 0;
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < TestTimeout::scaled(30000)) {
+            if (!inView()) {
+                scroll();
+                stillRounds = 0;
+            }
+            const QRectF now = place();
+            stillRounds = now == seen && inView() ? stillRounds + 1 : 0;
+            seen = now;
+            if (stillRounds >= 3)
+                return true;
+            QTest::qWait(50);
+        }
+        return false;
     }
 
     /// The themed button labelled \a text inside \a container (the buttons of a dialog).
@@ -353,7 +383,8 @@ public:
         QSignalSpy frames(m_window.data(), &QQuickWindow::frameSwapped);
         for (int i = 0; i < 3; ++i) {
             m_window->update();
-            if (!QTest::qWaitFor([&frames, i] { return frames.count() > i; }, 5000))
+            if (!QTest::qWaitFor([&frames, i] { return frames.count() > i; },
+                                 TestTimeout::scaled(5000)))
                 break;
         }
         QImage image = m_window->grabWindow();

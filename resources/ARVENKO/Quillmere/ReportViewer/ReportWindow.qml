@@ -657,7 +657,31 @@ ARVENKOThemedWindow {
 
         RowLayout {
             id: buttons
+
+            // The row's narrowest widths: with every label's widest word whole, and at all.
+            readonly property var narrowest: {
+                var words = 0, compact = 0, shown = 0;
+                for (var i = 0; i < children.length; ++i) {
+                    var child = children[i];
+                    if (!child.visible)
+                        continue;
+                    shown += 1; // the spacer between the groups too
+                    if (child.wordWidth === undefined)
+                        continue;
+                    words += child.wordWidth;
+                    compact += child.compactWidth;
+                }
+                var gaps = Math.max(0, shown - 1) * spacing;
+                return { words: words + gaps, compact: compact + gaps };
+            }
+            // The buttons wrap their labels between words where the row has room for that, and
+            // cut them only in a window narrower still; the window may get that narrow.
+            readonly property bool wordsFit: width >= narrowest.words
+
             Layout.fillWidth: true
+            // As high as its highest button (a wrapped label), no more.
+            Layout.fillHeight: false
+            Layout.minimumWidth: narrowest.compact
             Layout.leftMargin: 0.5 * FontHelper.stdSize
             Layout.rightMargin: 0.5 * FontHelper.stdSize
             spacing: FontHelper.stdSize
