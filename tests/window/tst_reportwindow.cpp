@@ -1,6 +1,7 @@
 // The report window with its real view model, converter and web engine, offscreen: button
 // states, progress texts, loading a report, options, diagrams, exports, zoom and the drag
 // orderings of the options dialog.
+#include "gatedreport.h"
 #include "windowhost.h"
 
 #include <QFileInfo>
@@ -1782,15 +1783,33 @@ void TestReportWindow::generatedReportExportsPdf()
              qPrintable(pageInfo));
 }
 
+/// Writes the gated report into \a folder and loads it past its gate; its next conversion (the
+/// print page's or the PDF drawing's) waits at the gate again.
+static bool loadGatedReport(WindowHost &host, const QTemporaryDir &folder, QString *report)
+{
+    *report = folder.filePath(QStringLiteral("gated-report.kvxml"));
+    if (!GatedReport::write(*report, GatedReport::report(QStringLiteral("Gated channel"))))
+        return false;
+    GatedReport::codec().arm();
+    GatedReport::codec().release();
+    const bool loaded = host.loadReport(*report);
+    GatedReport::codec().arm();
+    return loaded;
+}
+
+/// Lets every conversion still waiting at the gate go on when a test ends early.
+struct GateOpener
+{
+    ~GateOpener() { GatedReport::codec().release(); }
+};
+
 void TestReportWindow::cancelledPdfExportWritesNoFile()
 {
-    const QString report = generateReport({QStringLiteral("--channels"), QStringLiteral("2"),
-                                           QStringLiteral("--rows"), QStringLiteral("3000"),
-                                           QStringLiteral("--screenshots"), QStringLiteral("0")});
-    QVERIFY(!report.isEmpty());
     QTemporaryDir folder;
     WindowHost host;
-    QVERIFY(host.loadReport(report));
+    QString report;
+    const GateOpener opener;
+    QVERIFY(loadGatedReport(host, folder, &report));
     host.viewModel()->setProperty("pdfFolder", folderUrl(folder));
     const QString pdfFile = host.viewModel()->property("pdfFileName").toString();
     QVERIFY(!QFileInfo::exists(pdfFile));
@@ -1799,6 +1818,8 @@ void TestReportWindow::cancelledPdfExportWritesNoFile()
     host.click(host.item("saveAsPDFButton"));
     QTRY_VERIFY(host.item("pdfOptionsWindow")->isVisible());
     host.click(host.item("saveButton"));
+    // The print page's conversion waits at the gate: the export cannot end before the cancel.
+    QTRY_VERIFY_WITH_TIMEOUT(GatedReport::codec().reached(), 30000);
     QTRY_VERIFY(host.item("cancelPdfButton") && host.item("cancelPdfButton")->isVisible());
     // The options dialog takes clicks until it has gone.
     QTRY_VERIFY(!host.item("pdfOptionsWindow")->isVisible());
@@ -1806,7 +1827,8 @@ void TestReportWindow::cancelledPdfExportWritesNoFile()
     QTRY_VERIFY(!host.item("cancelPdfButton")->isVisible());
     QVERIFY(!host.object("printView"));
     QVERIFY(host.item("saveAsPDFButton")->isEnabled());
-    // The print conversion may still end after the cancel: its page is never printed.
+    // The print conversion ends after the cancel: its page is never printed.
+    GatedReport::codec().release();
     const auto printPageBeingWritten = [&host] {
         bool running = true;
         QMetaObject::invokeMethod(host.viewModel(), "printPageBeingWritten",
@@ -1906,13 +1928,11 @@ void TestReportWindow::pdfExportDrawsTheMeasuredValues()
 /// on the worker thread discards the result, and the PDF of the same name from before stays.
 void TestReportWindow::pdfExportCancelledWhileDrawingKeepsTheEarlierFile()
 {
-    const QString report = generateReport({QStringLiteral("--channels"), QStringLiteral("4"),
-                                           QStringLiteral("--rows"), QStringLiteral("15000"),
-                                           QStringLiteral("--screenshots"), QStringLiteral("0")});
-    QVERIFY(!report.isEmpty());
     QTemporaryDir folder;
     WindowHost host;
-    QVERIFY(host.loadReport(report));
+    QString report;
+    const GateOpener opener;
+    QVERIFY(loadGatedReport(host, folder, &report));
     host.viewModel()->setProperty("pdfFolder", folderUrl(folder));
     const QString pdfFile = host.viewModel()->property("pdfFileName").toString();
     writeFile(pdfFile, "earlier");
@@ -1930,21 +1950,27 @@ void TestReportWindow::pdfExportCancelledWhileDrawingKeepsTheEarlierFile()
     QQuickItem *question = host.item("fileExistsWarning");
     QTRY_VERIFY(question->isVisible());
     host.click(host.buttonWithText(question, QStringLiteral("Yes")));
+    // The print page passes the gate; the drawing's own conversion waits at it.
+    QTRY_VERIFY_WITH_TIMEOUT(GatedReport::codec().reached(), 30000);
+    GatedReport::codec().arm();
+    GatedReport::codec().release();
+    QTRY_VERIFY_WITH_TIMEOUT(GatedReport::codec().reached(), 60000);
     // The engine's parts are printed and the print page is gone before the drawing starts.
-    QTRY_VERIFY_WITH_TIMEOUT(beingFinished() || finished.count() > 0, 60000);
+    QVERIFY(beingFinished());
     QCOMPARE(finished.count(), 0);
     QVERIFY(!host.object("printView"));
     QVERIFY(host.item("cancelPdfButton")->isVisible());
     host.click(host.item("cancelPdfButton"));
     QTRY_VERIFY(!host.item("cancelPdfButton")->isVisible());
+    GatedReport::codec().release();
     QTRY_VERIFY_WITH_TIMEOUT(!beingFinished(), 60000);
     QCoreApplication::processEvents();
     QCOMPARE(finished.count(), 0);
     QFile earlier(pdfFile);
     QVERIFY(earlier.open(QIODevice::ReadOnly));
     QCOMPARE(earlier.readAll(), QByteArray("earlier"));
-    // Nothing of the export is left beside it.
-    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    // Nothing of the export is left beside it but the report.
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
 void TestReportWindow::viewerShowsGeneratedReport()
