@@ -289,10 +289,66 @@ public:
         return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
     }
 
-    /// Clicks the middle of \a item with the mouse.
+    /// Clicks the middle of \a item with the mouse, once the item can take the click (see
+    /// waitClickable()).
     void click(QQuickItem *item) const
     {
+        waitClickable(item);
         QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centerOf(item));
+    }
+
+    /// Waits until \a item is enabled, has kept its place for a few frames and, unless it lies
+    /// in a dialog, no dialog's dimmer covers the window (a closing modal dialog's dimmer still
+    /// takes clicks while it fades). Says what still stood in the way when that takes too long;
+    /// the click then goes ahead and the test's next check tells what it missed.
+    bool waitClickable(QQuickItem *item) const
+    {
+        const bool inPopup = isInPopup(item);
+        QPointF seen(-1e9, -1e9);
+        int stillRounds = 0;
+        QElapsedTimer timer;
+        timer.start();
+        QString obstacle;
+        while (timer.elapsed() < TestTimeout::scaled(10000)) {
+            const QPointF now = item->mapToScene(QPointF());
+            stillRounds = now == seen ? stillRounds + 1 : 0;
+            seen = now;
+            if (!item->isEnabled() || !item->isVisible())
+                obstacle = QStringLiteral("it is disabled or hidden");
+            else if (!inPopup && dimmerShown())
+                obstacle = QStringLiteral("a dialog's dimmer covers the window");
+            else if (stillRounds < 2)
+                obstacle = QStringLiteral("it is still moving");
+            else
+                return true;
+            QTest::qWait(10);
+        }
+        qWarning().noquote() << "clicking" << item->objectName() << "although" << obstacle;
+        return false;
+    }
+
+    static bool isInPopup(const QQuickItem *item)
+    {
+        for (; item; item = item->parentItem()) {
+            if (item->inherits("QQuickPopupItem"))
+                return true;
+        }
+        return false;
+    }
+
+    /// Whether a dimmer (an item of the popup overlay that is not a popup itself) is shown.
+    bool dimmerShown() const
+    {
+        for (QQuickItem *layer : m_window->contentItem()->childItems()) {
+            if (!layer->inherits("QQuickOverlay"))
+                continue;
+            for (const QQuickItem *child : layer->childItems()) {
+                if (child->isVisible() && child->opacity() > 0
+                    && !child->inherits("QQuickPopupItem"))
+                    return true;
+            }
+        }
+        return false;
     }
 
     /// Scrolls the Flickable around \a first so that \a first and \a last (default: \a first)
