@@ -539,6 +539,241 @@ function joinPrintedRows() {
     }
 }
 
+// Whether an element takes part in the page (neither it nor an ancestor is hidden).
+function isShown(element) {
+    return element.getClientRects().length > 0;
+}
+
+// The channels' header cells of a table that are shown, in the order of the columns.
+function shownChannelHeaders(table) {
+    const head = table.tHead;
+    return head ? Array.from(head.querySelectorAll("th[deviceId]")).filter(isShown) : [];
+}
+
+// The printed page has room for one or two diagrams side by side, not for one per channel: while
+// the page prints, each channel's PD(t)/V(t) and PD(V) diagrams move into a row of their own of
+// the assessment table, named by the channel, and the rows of all channels take their place.
+function printDiagramsPerChannel() {
+    const table = document.getElementById("assessment");
+    const timeRow = document.getElementById("timeDiagrams");
+    const qvRow = document.getElementById("qvDiagrams");
+    if (!table || !timeRow || !isShown(table))
+        return;
+    const headers = shownChannelHeaders(table);
+    const diagramOf = (row, devId) => {
+        if (!row || !isShown(row))
+            return null;
+        const cell = Array.from(row.cells).find(c => sameDevice(c.getAttribute("deviceId"), devId));
+        const svg = cell ? cell.querySelector("svg.dia") : null;
+        return svg && svg.childElementCount > 0 ? svg : null;
+    };
+    let previous = qvRow || timeRow;
+    for (const header of headers) {
+        const devId = header.getAttribute("deviceId");
+        const diagrams = [diagramOf(timeRow, devId), diagramOf(qvRow, devId)].filter(d => d);
+        if (diagrams.length === 0)
+            continue;
+        const row = document.createElement("tr");
+        row.className = "printDiagrams";
+        const name = document.createElement("th");
+        name.className = "timeHeader";
+        name.scope = "row";
+        for (const part of header.querySelectorAll(".bottomLeft, .serialNumber")) {
+            const line = document.createElement("div");
+            line.className = part.classList.contains("serialNumber") ? "serialNumber" : "";
+            line.textContent = part.textContent;
+            name.appendChild(line);
+        }
+        row.appendChild(name);
+        const cell = row.insertCell();
+        cell.colSpan = headers.length;
+        cell.setAttribute("deviceId", devId);
+        const box = document.createElement("div");
+        box.className = "printDiagramBox";
+        cell.appendChild(box);
+        for (const svg of diagrams) {
+            svg.printHome = svg.parentNode;
+            box.appendChild(svg);
+        }
+        previous.parentNode.insertBefore(row, previous.nextSibling);
+        previous = row;
+    }
+    for (const row of [timeRow, qvRow].filter(r => r))
+        row.classList.add("printMoved");
+}
+
+function returnDiagramsToTheirCells() {
+    for (const row of Array.from(document.querySelectorAll("tr.printDiagrams"))) {
+        for (const svg of Array.from(row.querySelectorAll("svg.dia"))) {
+            if (svg.printHome)
+                svg.printHome.appendChild(svg);
+            svg.printHome = undefined;
+        }
+        row.parentNode.removeChild(row);
+    }
+    for (const row of Array.from(document.querySelectorAll("tr.printMoved")))
+        row.classList.remove("printMoved");
+}
+
+// A heading row inside a table (the pass/fail and inception/extinction parts of the assessment)
+// must not end a page: while the page prints, it and the row after it sit in a table of their
+// own inside one row, as the screenshots' titles do.
+function joinHeadingRowsWithTheirFirstRow() {
+    for (const heading of Array.from(document.querySelectorAll("#assessment th.interlopedHeader"))) {
+        const row = heading.parentNode;
+        const next = row.nextElementSibling;
+        if (!isShown(row) || !next || next.localName !== "tr" || !isShown(next))
+            continue;
+        const columns = Array.from(row.cells).reduce((sum, cell) => sum + cell.colSpan, 0);
+        const pair = document.createElement("tr");
+        pair.className = "printPair";
+        const cell = pair.insertCell();
+        cell.className = "printPairCell";
+        cell.colSpan = columns;
+        const inner = document.createElement("table");
+        inner.className = "printPairTable";
+        const body = document.createElement("tbody");
+        inner.appendChild(body);
+        cell.appendChild(inner);
+        row.parentNode.insertBefore(pair, row);
+        // In the inner table's fixed layout the first row sets the columns: its first cell
+        // takes the width of the time column.
+        if (row.cells.length > 0)
+            row.cells[0].classList.add("timeHeader", "printPairColumn");
+        body.appendChild(row);
+        body.appendChild(next);
+    }
+}
+
+function separateHeadingRows() {
+    for (const pair of Array.from(document.querySelectorAll("#assessment tr.printPair"))) {
+        const inner = pair.querySelector("table.printPairTable");
+        for (const row of inner ? Array.from(inner.rows) : [])
+            pair.parentNode.insertBefore(row, pair);
+        pair.parentNode.removeChild(pair);
+    }
+    for (const cell of Array.from(document.querySelectorAll("th.printPairColumn")))
+        cell.classList.remove("timeHeader", "printPairColumn");
+}
+
+// A table whose header repeats on every printed page has rows the web engine does not split: a
+// settings row taller than what is left of a page would leave that rest empty. While the page
+// prints, each settings row becomes two rows, the time cell spanning them: the channels'
+// settings (filter, thresholds, RIV) and what follows them (compliance, notes), so that a page
+// can end between the two.
+function splitSettingsRowsIntoBlocks() {
+    const table = document.getElementById("configuration");
+    if (!table || !isShown(table))
+        return;
+    const isSetting = (child, cell) => child === cell.firstElementChild
+                                       || child.classList.contains("riv");
+    for (const body of Array.from(table.tBodies)) {
+        for (const row of Array.from(body.rows)) {
+            const cells = Array.from(row.cells).slice(1);
+            const moved = cells.map(cell => Array.from(cell.children)
+                                                .filter(child => !isSetting(child, cell)));
+            if (!moved.some(children => children.length > 0))
+                continue;
+            const part = document.createElement("tr");
+            part.className = "printBlockRow " + row.className;
+            cells.forEach((cell, i) => {
+                const partCell = part.insertCell();
+                if (cell.hasAttribute("deviceId"))
+                    partCell.setAttribute("deviceId", cell.getAttribute("deviceId"));
+                partCell.style.display = cell.style.display;
+                for (const child of moved[i])
+                    partCell.appendChild(child);
+            });
+            row.parentNode.insertBefore(part, row.nextSibling);
+            row.classList.add("printBlockStart");
+            row.cells[0].rowSpan = 2;
+        }
+    }
+}
+
+function joinSettingsBlocks() {
+    for (const row of Array.from(document.querySelectorAll("#configuration tr.printBlockStart"))) {
+        const cells = Array.from(row.cells).slice(1);
+        let part = row.nextElementSibling;
+        while (part && part.classList.contains("printBlockRow")) {
+            Array.from(part.cells).forEach((partCell, i) => {
+                while (partCell.firstChild && cells[i])
+                    cells[i].appendChild(partCell.firstChild);
+            });
+            const next = part.nextElementSibling;
+            part.parentNode.removeChild(part);
+            part = next;
+        }
+        row.cells[0].rowSpan = 1;
+        row.classList.remove("printBlockStart");
+    }
+}
+
+// The web engine keeps a block on one page but cannot keep a table's caption with its first
+// rows. While the page prints, an empty block goes before each section: as tall as the section's
+// caption, column headers and first rows are expected to be in print, it cannot be split, and
+// its negative bottom margin lets the section start where the block starts. Where the start of
+// a section does not fit on the page, the block and so the section move to the next one. The
+// heights are estimates on the safe side: in em for texts, in percent of the text width (which a
+// padding refers to) for what scales with it.
+function keepSectionStartsTogether() {
+    const body = document.getElementById("body");
+    if (!body)
+        return;
+    for (const id of ["headData", "configuration", "screenshots", "assessment"]) {
+        const table = document.getElementById(id);
+        if (!table || table.parentNode !== body || !isShown(table))
+            continue;
+        const start = sectionStartHeight(table);
+        const keep = document.createElement("div");
+        keep.className = "printKeep";
+        keep.style.height = start.em + "em";
+        keep.style.paddingTop = start.percent + "%";
+        keep.style.marginBottom = "calc(" + -start.em + "em - " + start.percent + "%)";
+        body.insertBefore(keep, table);
+    }
+}
+
+// The caption, the column headers and the first rows of a section in print, estimated.
+function sectionStartHeight(table) {
+    const caption = 3;
+    const head = table.tHead && isShown(table.tHead) ? 4 : 0;
+    const shownRows = Array.from(table.querySelectorAll(":scope > tbody > tr")).filter(isShown);
+    const first = shownRows[0];
+    if (table.id === "headData")
+        return {em: caption + 2.4 * Math.min(3, shownRows.length), percent: 0};
+    if (table.id === "configuration" && first) {
+        // The tallest first block, from its height on the screen; print columns are narrower
+        // and may wrap a line more.
+        const fontSize = parseFloat(getComputedStyle(first).fontSize) || 13;
+        const tallest = Math.max(0, ...Array.from(first.cells).slice(1).map(
+            cell => cell.firstElementChild ? cell.firstElementChild.offsetHeight : 0));
+        return {em: caption + head + 1 + Math.min(30, 1.3 * tallest / fontSize), percent: 0};
+    }
+    if (table.id === "assessment" && first && first.classList.contains("printDiagrams")) {
+        // Two diagrams side by side in the cell beside the time column.
+        const ratios = Array.from(first.querySelectorAll("svg.dia")).map(svg => {
+            const box = svg.viewBox.baseVal;
+            return box && box.width > 0 ? box.height / box.width : 0.75;
+        });
+        return {em: caption + head + 1, percent: 100 * 0.5 * Math.max(0.75, ...ratios)};
+    }
+    if (table.id === "screenshots") {
+        const headers = Math.max(1, shownChannelHeaders(table).length);
+        const images = first ? Array.from(first.querySelectorAll("img")) : [];
+        const ratio = Math.max(0, ...images.map(img => img.naturalWidth > 0
+                                                     ? img.naturalHeight / img.naturalWidth : 0));
+        const whole = images.some(img => img.parentNode.colSpan > 4);
+        return {em: caption + head + 4, percent: 100 * ratio * (whole ? 1 : 1 / headers)};
+    }
+    return {em: caption + head + 6, percent: 0};
+}
+
+function releaseSectionStarts() {
+    for (const keep of Array.from(document.querySelectorAll("#body > div.printKeep")))
+        keep.parentNode.removeChild(keep);
+}
+
 // The printed diagrams are narrower than on the screen and get larger labels (class
 // "printLayout" of the root element in the style sheet); the labels are fitted again for them
 // before printing and for the screen afterwards.
@@ -546,12 +781,20 @@ function prepareForPrinting() {
     flushPrintLayouts();
     splitPrintedRows();
     joinScreenshotTitlesWithImages();
+    printDiagramsPerChannel();
+    joinHeadingRowsWithTheirFirstRow();
+    splitSettingsRowsIntoBlocks();
     document.documentElement.classList.add("printLayout");
     adjustDiagramLabels();
+    keepSectionStartsTogether();
 }
 
 function restoreAfterPrinting() {
+    releaseSectionStarts();
     document.documentElement.classList.remove("printLayout");
+    joinSettingsBlocks();
+    separateHeadingRows();
+    returnDiagramsToTheirCells();
     adjustDiagramLabels();
     separateScreenshotTitlesFromImages();
     joinPrintedRows();
