@@ -602,12 +602,23 @@ function printDiagramsPerChannel() {
         row.classList.add("printMoved");
 }
 
+// The diagrams of a channel's row share its width in proportion to their fitted view boxes:
+// both are drawn at one scale, so that their plots have the same height. A single diagram keeps
+// the width the style sheet gives it.
+function shareDiagramRowWidths() {
+    for (const svg of document.querySelectorAll(".printDiagramBox > svg.dia:not(:only-child)")) {
+        const box = svg.viewBox.baseVal;
+        svg.style.flexGrow = box && box.width > 0 ? String(box.width) : "1";
+    }
+}
+
 function returnDiagramsToTheirCells() {
     for (const row of Array.from(document.querySelectorAll("tr.printDiagrams"))) {
         for (const svg of Array.from(row.querySelectorAll("svg.dia"))) {
             if (svg.printHome)
                 svg.printHome.appendChild(svg);
             svg.printHome = undefined;
+            svg.style.removeProperty("flex-grow");
         }
         row.parentNode.removeChild(row);
     }
@@ -751,12 +762,12 @@ function sectionStartHeight(table) {
         return {em: caption + head + 1 + Math.min(30, 1.3 * tallest / fontSize), percent: 0};
     }
     if (table.id === "assessment" && first && first.classList.contains("printDiagrams")) {
-        // Two diagrams side by side in the cell beside the time column.
-        const ratios = Array.from(first.querySelectorAll("svg.dia")).map(svg => {
-            const box = svg.viewBox.baseVal;
-            return box && box.width > 0 ? box.height / box.width : 0.75;
-        });
-        return {em: caption + head + 1, percent: 100 * 0.5 * Math.max(0.75, ...ratios)};
+        // The diagrams side by side at one scale in the cell beside the time column.
+        const boxes = Array.from(first.querySelectorAll("svg.dia")).map(svg => svg.viewBox.baseVal);
+        const width = boxes.reduce((sum, box) => sum + (box ? box.width : 0), 0);
+        const height = Math.max(0, ...boxes.map(box => (box ? box.height : 0)));
+        const ratio = width > 0 ? height / width : 0.75;
+        return {em: caption + head + 1, percent: 100 * Math.max(0.4, ratio)};
     }
     if (table.id === "screenshots") {
         const headers = Math.max(1, shownChannelHeaders(table).length);
@@ -786,6 +797,7 @@ function prepareForPrinting() {
     splitSettingsRowsIntoBlocks();
     document.documentElement.classList.add("printLayout");
     adjustDiagramLabels();
+    shareDiagramRowWidths();
     keepSectionStartsTogether();
 }
 
