@@ -630,7 +630,8 @@ function returnDiagramsToTheirCells() {
 // must not end a page: while the page prints, it and the row after it sit in a table of their
 // own inside one row, as the screenshots' titles do.
 function joinHeadingRowsWithTheirFirstRow() {
-    for (const heading of Array.from(document.querySelectorAll("#assessment th.interlopedHeader"))) {
+    const headings = document.querySelectorAll("#assessment th.interlopedHeader");
+    for (const heading of Array.from(headings)) {
         const row = heading.parentNode;
         const next = row.nextElementSibling;
         if (!isShown(row) || !next || next.localName !== "tr" || !isShown(next))
@@ -739,27 +740,28 @@ function keepSectionStartsTogether() {
         const keep = document.createElement("div");
         keep.className = "printKeep";
         keep.style.height = start.em + "em";
-        keep.style.paddingTop = start.percent + "%";
-        keep.style.marginBottom = "calc(" + -start.em + "em - " + start.percent + "%)";
+        keep.style.paddingTop = start.extent;
+        keep.style.marginBottom = "calc(" + -start.em + "em - " + start.extent + ")";
         body.insertBefore(keep, table);
     }
 }
 
-// The caption, the column headers and the first rows of a section in print, estimated.
+// The caption, the column headers and the first rows of a section in print, estimated: the texts
+// in em, what scales with the text width as a length of its own (a percentage of it).
 function sectionStartHeight(table) {
     const caption = 3;
     const head = table.tHead && isShown(table.tHead) ? 4 : 0;
     const shownRows = Array.from(table.querySelectorAll(":scope > tbody > tr")).filter(isShown);
     const first = shownRows[0];
     if (table.id === "headData")
-        return {em: caption + 2.4 * Math.min(3, shownRows.length), percent: 0};
+        return {em: caption + 2.4 * Math.min(3, shownRows.length), extent: "0px"};
     if (table.id === "configuration" && first) {
         // The tallest first block, from its height on the screen; print columns are narrower
         // and may wrap a line more.
         const fontSize = parseFloat(getComputedStyle(first).fontSize) || 13;
         const tallest = Math.max(0, ...Array.from(first.cells).slice(1).map(
             cell => cell.firstElementChild ? cell.firstElementChild.offsetHeight : 0));
-        return {em: caption + head + 1 + Math.min(30, 1.3 * tallest / fontSize), percent: 0};
+        return {em: caption + head + 1 + Math.min(30, 1.3 * tallest / fontSize), extent: "0px"};
     }
     if (table.id === "assessment" && first && first.classList.contains("printDiagrams")) {
         // The diagrams side by side at one scale in the cell beside the time column.
@@ -767,17 +769,21 @@ function sectionStartHeight(table) {
         const width = boxes.reduce((sum, box) => sum + (box ? box.width : 0), 0);
         const height = Math.max(0, ...boxes.map(box => (box ? box.height : 0)));
         const ratio = width > 0 ? height / width : 0.75;
-        return {em: caption + head + 1, percent: 100 * Math.max(0.4, ratio)};
+        return {em: caption + head + 1, extent: 100 * Math.max(0.4, ratio) + "%"};
     }
     if (table.id === "screenshots") {
         const headers = Math.max(1, shownChannelHeaders(table).length);
         const images = first ? Array.from(first.querySelectorAll("img")) : [];
-        const ratio = Math.max(0, ...images.map(img => img.naturalWidth > 0
-                                                     ? img.naturalHeight / img.naturalWidth : 0));
-        const whole = images.some(img => img.parentNode.colSpan > 4);
-        return {em: caption + head + 4, percent: 100 * ratio * (whole ? 1 : 1 / headers)};
+        // An image is as wide as its cell at most, and never wider than it is.
+        const heights = images.filter(img => img.naturalWidth > 0).map(img => {
+            const share = img.parentNode.colSpan > 4 ? 1 : 1 / headers;
+            const scaled = 100 * share * img.naturalHeight / img.naturalWidth;
+            return "min(" + img.naturalHeight + "px, " + scaled + "%)";
+        });
+        return {em: caption + head + 5, extent: heights.length ? "max(" + heights.join(", ") + ")"
+                                                               : "0px"};
     }
-    return {em: caption + head + 6, percent: 0};
+    return {em: caption + head + 6, extent: "0px"};
 }
 
 function releaseSectionStarts() {
