@@ -105,7 +105,7 @@ void TestPrintPreparation::preparesAndRestoresThePage()
     QCOMPARE(prepared.value(QStringLiteral("joinedHeadings")).toInt(), 2);
     QVERIFY(prepared.value(QStringLiteral("splitSettings")).toInt() > 0);
     QCOMPARE(prepared.value(QStringLiteral("keeps")).toString(),
-             QStringLiteral("headData,configuration,screenshots,assessment"));
+             QStringLiteral("headData,configuration,data,screenshots,assessment"));
     QVERIFY(prepared.value(QStringLiteral("sized")).toBool());
 
     report.js(QStringLiteral("restoreAfterPrinting()"));

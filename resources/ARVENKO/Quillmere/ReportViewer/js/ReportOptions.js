@@ -732,7 +732,7 @@ function keepSectionStartsTogether() {
     const body = document.getElementById("body");
     if (!body)
         return;
-    for (const id of ["headData", "configuration", "screenshots", "assessment"]) {
+    for (const id of tableClasses()) {
         const table = document.getElementById(id);
         if (!table || table.parentNode !== body || !isShown(table))
             continue;
@@ -755,6 +755,8 @@ function sectionStartHeight(table) {
     const first = shownRows[0];
     if (table.id === "headData")
         return {em: caption + 2.4 * Math.min(3, shownRows.length), extent: "0px"};
+    if (table.id === "data") // two header rows (channels, quantities), values on one line
+        return {em: caption + 6 + 3 * 1.6, extent: "0px"};
     if (table.id === "configuration" && first) {
         // The tallest first block, from its height on the screen; print columns are narrower
         // and may wrap a line more.
