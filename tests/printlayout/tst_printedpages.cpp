@@ -169,9 +169,10 @@ private slots:
 
 private:
     /// The page of the report in \a locale.
-    QString pageOf(const QString &locale) const;
+    QString pageOf(const QString &report, const QString &locale) const;
     /// Prints the report; empty when that failed.
-    std::unique_ptr<Poppler::Document> print(const QStringList &options, const QString &name) const;
+    std::unique_ptr<Poppler::Document> print(const QString &report, const QStringList &options,
+                                             const QString &name) const;
 
     QTemporaryDir m_work;
     QString m_report;
@@ -190,20 +191,21 @@ void TestPrintedPages::initTestCase()
     QCOMPARE(generated.exitCode, 0);
 }
 
-QString TestPrintedPages::pageOf(const QString &locale) const
+QString TestPrintedPages::pageOf(const QString &report, const QString &locale) const
 {
     const Run page = run(tool(QStringLiteral("quillmere-report")),
-                         {QStringLiteral("--locale"), locale, QStringLiteral("html"), m_report});
+                         {QStringLiteral("--locale"), locale, QStringLiteral("html"), report});
     return QString::fromUtf8(page.out);
 }
 
-std::unique_ptr<Poppler::Document> TestPrintedPages::print(const QStringList &options,
+std::unique_ptr<Poppler::Document> TestPrintedPages::print(const QString &report,
+                                                           const QStringList &options,
                                                            const QString &name) const
 {
     const QString pdf = m_work.filePath(name);
     const Run printed
         = run(tool(QStringLiteral("quillmere-report")),
-              QStringList {QStringLiteral("pdf"), m_report, QStringLiteral("-o"), pdf} + options);
+              QStringList {QStringLiteral("pdf"), report, QStringLiteral("-o"), pdf} + options);
     if (printed.exitCode != 0) {
         qWarning().noquote() << "quillmere-report pdf failed:" << printed.err;
         return nullptr;
@@ -220,24 +222,30 @@ void TestPrintedPages::headingsStayWithTheirContent_data()
     // The measured values drawn page by page fill their pages by their own rules: with them
     // only the headings are looked at.
     QTest::addColumn<bool>("checkFill");
+    // Empty for the generated report.
+    QTest::addColumn<QString>("report");
 
     const QStringList none;
     const QStringList drawn {QStringLiteral("--draw-measured-values")};
     QTest::newRow("A4 portrait") << QStringLiteral("en") << QStringLiteral("A4")
-                                 << QStringLiteral("portrait") << none << true;
+                                 << QStringLiteral("portrait") << none << true << QString();
     QTest::newRow("A4 landscape") << QStringLiteral("en") << QStringLiteral("A4")
-                                  << QStringLiteral("landscape") << none << true;
+                                  << QStringLiteral("landscape") << none << true << QString();
     QTest::newRow("Letter portrait") << QStringLiteral("en") << QStringLiteral("Letter")
-                                     << QStringLiteral("portrait") << none << true;
+                                     << QStringLiteral("portrait") << none << true << QString();
     QTest::newRow("Letter landscape") << QStringLiteral("en") << QStringLiteral("Letter")
-                                      << QStringLiteral("landscape") << none << true;
+                                      << QStringLiteral("landscape") << none << true << QString();
     QTest::newRow("German A4 portrait") << QStringLiteral("de") << QStringLiteral("A4")
-                                        << QStringLiteral("portrait") << none << true;
-    QTest::newRow("drawn values, A4 portrait") << QStringLiteral("en") << QStringLiteral("A4")
-                                               << QStringLiteral("portrait") << drawn << false;
+                                        << QStringLiteral("portrait") << none << true << QString();
+    QTest::newRow("drawn values, A4 portrait")
+        << QStringLiteral("en") << QStringLiteral("A4") << QStringLiteral("portrait") << drawn
+        << false << QString();
     QTest::newRow("drawn values, Letter landscape")
         << QStringLiteral("en") << QStringLiteral("Letter") << QStringLiteral("landscape") << drawn
-        << false;
+        << false << QString();
+    const QString sample = QStringLiteral(QUILLMERE_SOURCE_DIR "/samples/sample-report.kvxml");
+    QTest::newRow("sample, A4 portrait") << QStringLiteral("en") << QStringLiteral("A4")
+                                         << QStringLiteral("portrait") << none << true << sample;
 }
 
 void TestPrintedPages::headingsStayWithTheirContent()
@@ -247,7 +255,9 @@ void TestPrintedPages::headingsStayWithTheirContent()
     QFETCH(QString, orientation);
     QFETCH(QStringList, options);
     QFETCH(bool, checkFill);
-    const QString html = pageOf(locale);
+    QFETCH(QString, report);
+    const QString reportFile = report.isEmpty() ? m_report : report;
+    const QString html = pageOf(reportFile, locale);
     const QStringList headings = headingsOf(html);
     const QSet<QString> headerWords = columnHeaderWordsOf(html);
     QVERIFY2(headings.size() >= 6, qPrintable(headings.join(u'|')));
@@ -256,9 +266,10 @@ void TestPrintedPages::headingsStayWithTheirContent()
                                                QStringLiteral("--page-size"),   pageSize,
                                                QStringLiteral("--orientation"), orientation}
         + options;
-    const auto document = print(
-        arguments,
-        QStringLiteral("%1-%2-%3-%4.pdf").arg(locale, pageSize, orientation).arg(options.size()));
+    const auto document = print(reportFile, arguments,
+                                QStringLiteral("%1-%2-%3-%4.pdf")
+                                    .arg(locale, pageSize, orientation)
+                                    .arg(options.size() + 2 * report.size()));
     QVERIFY(document);
     QVERIFY(document->numPages() > 2);
 
@@ -319,6 +330,7 @@ void TestPrintedPages::diagramsPrintReadably()
                    "showIncExtAssessments": false})");
     file.close();
     const auto document = print(
+        m_report,
         {QStringLiteral("--orientation"), orientation, QStringLiteral("--options"), options},
         QStringLiteral("diagrams-%1.pdf").arg(orientation));
     QVERIFY(document);
