@@ -670,9 +670,10 @@ function separateHeadingRows() {
 
 // A table whose header repeats on every printed page has rows the web engine does not split: a
 // settings row taller than what is left of a page would leave that rest empty. While the page
-// prints, each settings row becomes two rows, the time cell spanning them: the channels'
-// settings (filter, thresholds, RIV) and what follows them (compliance, notes), so that a page
-// can end between the two.
+// prints, each settings row becomes two rows that read as one: the channels' settings (filter,
+// thresholds, RIV) and what follows them (compliance, notes), so that a page can end between
+// the two. The second row has an empty time cell: a cell spanning both rows would print a strip
+// of itself above the repeated header of the next page.
 function splitSettingsRowsIntoBlocks() {
     const table = document.getElementById("configuration");
     if (!table || !isShown(table))
@@ -688,6 +689,7 @@ function splitSettingsRowsIntoBlocks() {
                 continue;
             const part = document.createElement("tr");
             part.className = "printBlockRow " + row.className;
+            part.insertCell();
             cells.forEach((cell, i) => {
                 const partCell = part.insertCell();
                 if (cell.hasAttribute("deviceId"))
@@ -698,25 +700,22 @@ function splitSettingsRowsIntoBlocks() {
             });
             row.parentNode.insertBefore(part, row.nextSibling);
             row.classList.add("printBlockStart");
-            row.cells[0].rowSpan = 2;
         }
     }
 }
 
 function joinSettingsBlocks() {
     for (const row of Array.from(document.querySelectorAll("#configuration tr.printBlockStart"))) {
-        const cells = Array.from(row.cells).slice(1);
         let part = row.nextElementSibling;
         while (part && part.classList.contains("printBlockRow")) {
             Array.from(part.cells).forEach((partCell, i) => {
-                while (partCell.firstChild && cells[i])
-                    cells[i].appendChild(partCell.firstChild);
+                while (partCell.firstChild && row.cells[i])
+                    row.cells[i].appendChild(partCell.firstChild);
             });
             const next = part.nextElementSibling;
             part.parentNode.removeChild(part);
             part = next;
         }
-        row.cells[0].rowSpan = 1;
         row.classList.remove("printBlockStart");
     }
 }
