@@ -94,6 +94,21 @@ QString trConverter(const char *sourceText)
     return QCoreApplication::translate("ReportConverter", sourceText);
 }
 
+// The width of \a text in ex, roughly: a wide (East Asian) character takes two.
+int widthInEx(const QString &text)
+{
+    int width = 0;
+    for (const QChar ch : text) {
+        const ushort code = ch.unicode();
+        const bool wide = (code >= 0x1100 && code <= 0x115F) || (code >= 0x2E80 && code <= 0xA4CF)
+            || (code >= 0xAC00 && code <= 0xD7A3) || (code >= 0xF900 && code <= 0xFAFF)
+            || (code >= 0xFE30 && code <= 0xFE4F) || (code >= 0xFF00 && code <= 0xFF60)
+            || (code >= 0xFFE0 && code <= 0xFFE6);
+        width += wide ? 2 : 1;
+    }
+    return width;
+}
+
 QLatin1String boolText(bool value)
 {
     return value ? QLatin1String("true") : QLatin1String("false");
@@ -239,12 +254,17 @@ void ReportConverter::Handler::writeTimeHeaderStyle()
                               QT_TRANSLATE_NOOP("ReportConverter", "Charge"),
                               QT_TRANSLATE_NOOP("ReportConverter", "Voltage"),
                               QT_TRANSLATE_NOOP("ReportConverter", "Threshold:")})
-        width = std::max(width, trConverter(label).size());
+        width = std::max(width, widthInEx(trConverter(label)));
     // The pass/fail rows name their thresholds in this column too (long in some languages).
     if (!m_passFailThresholds.empty()) {
         for (const char *label : {QT_TRANSLATE_NOOP("ReportConverter", "PD Threshold:"),
                                   QT_TRANSLATE_NOOP("ReportConverter", "Voltage Threshold:")})
-            width = std::max(width, trConverter(label).size());
+            width = std::max(width, widthInEx(trConverter(label)));
+    }
+    if (!m_incExtThresholds.empty()) {
+        for (const char *label : {QT_TRANSLATE_NOOP("ReportConverter", "PD Threshold:"),
+                                  QT_TRANSLATE_NOOP("ReportConverter", "Lock-in voltage:")})
+            width = std::max(width, widthInEx(trConverter(label)));
     }
 
     *m_out << QStringLiteral(

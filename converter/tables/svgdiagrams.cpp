@@ -6,6 +6,8 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QRegularExpression>
+#include <QStringList>
 #include <QTextStream>
 
 #include <algorithm>
@@ -183,6 +185,36 @@ QString tickLabel(const korvane::utilities::ValueFormatter &formatter, const Nic
         return formatter.format(QVariant(0.0));
     return QLocale(korvane::utilities::TranslationManager::instance().locale()).toString(0)
         + reference.mid(unitStart);
+}
+
+// The size the printed page gives the tick labels, in the diagram's units (the print style
+// sheet's label size), and the share of it an average character of a label takes.
+constexpr double printedLabelSize = 26;
+constexpr double characterWidth = 0.6;
+constexpr double labelGap = 0.5 * printedLabelSize;
+
+/// The number of characters \a label shows (an entity is one).
+int shownLength(const QString &label)
+{
+    static const QRegularExpression entity(QStringLiteral("&#?\\w+;"));
+    return QString(label).replace(entity, QStringLiteral("_")).size();
+}
+
+/// Every how many ticks a label of a horizontal axis is written: the labels centred on ticks
+/// \a spacing apart would otherwise overlap at the printed label size.
+int horizontalLabelStep(const QStringList &labels, double spacing)
+{
+    for (int step = 1; step < labels.size(); ++step) {
+        bool fits = true;
+        for (int k = step; k < labels.size() && fits; k += step) {
+            const double halfWidths = 0.5 * characterWidth * printedLabelSize
+                * (shownLength(labels.at(k - step)) + shownLength(labels.at(k)));
+            fits = halfWidths + labelGap <= step * spacing;
+        }
+        if (fits)
+            return step;
+    }
+    return std::max(1, int(labels.size()));
 }
 
 NiceAxis niceAxis(const ValueRange &range, int divisions, double length)
@@ -413,6 +445,24 @@ double lastFiniteTime(const MeasuredValues &values)
     return 0;
 }
 
+/// The vertical grid lines of a horizontal axis, 125 units apart, with their labels where they
+/// have room.
+void writeHorizontalTicks(QTextStream &out, QLatin1String labelClass, const QStringList &labels)
+{
+    const int step = horizontalLabelStep(labels, 125);
+    for (int k = 0; k < labels.size(); ++k) {
+        const QString x = QString::number(125 * k);
+        out << QStringLiteral("<line x1=\"%1\" x2=\"%1\" y1=\"-5\" y2=\"405\" stroke=\"black\" "
+                              "stroke-width=\"0.1ex\" />")
+                   .arg(x);
+        if (k % step == 0)
+            out << QStringLiteral("<text class=\"diaLabel %1\" fill=\"black\" "
+                                  "text-anchor=\"middle\" transform=\"scale(1 -1)\" y=\"1.5em\" "
+                                  "x=\"%2\">%3</text>")
+                       .arg(labelClass, x, labels.at(k));
+    }
+}
+
 void writeTimeCurve(QTextStream &out, const MeasuredValues &values, int deviceId, int column,
                     double timeStep, const NiceAxis &axis, QLatin1String colour)
 {
@@ -520,12 +570,10 @@ void ReportConverter::Handler::createTimeDiagram(QTextStream &stream, int device
                              "</tspan></text>")
                   .arg(translated(pdQuantity.symbol), translated(pdQuantity.subscript));
 
+    QStringList timeLabels;
     for (int k = 0; k <= 4; ++k)
-        stream << QStringLiteral("<line x1=\"%1\" x2=\"%1\" y1=\"-5\" y2=\"405\" stroke=\"black\" "
-                                 "stroke-width=\"0.1ex\" /><text class=\"diaLabel timeLabel\" "
-                                 "fill=\"black\" text-anchor=\"middle\" transform=\"scale(1 -1)\" "
-                                 "y=\"1.5em\" x=\"%1\">%2</text>")
-                      .arg(QString::number(125 * k), timeFormatter->format(QVariant(k * timeStep)));
+        timeLabels.append(timeFormatter->format(QVariant(k * timeStep)));
+    writeHorizontalTicks(stream, QLatin1String("timeLabel"), timeLabels);
 
     if (hasPd)
         writeTimeCurve(stream, m_measuredValues, deviceId, pdColumn, timeStep, pdAxis,
@@ -575,12 +623,10 @@ void ReportConverter::Handler::createQvDiagram(QTextStream &stream, int deviceId
                                  "fill=\"blue\" text-anchor=\"end\" dominant-baseline=\"central\" "
                                  "transform=\"scale(1 -1)\" y=\"-%1\" x=\"-5\">%2</text>")
                       .arg(QString::number(50 * k), tickLabel(*pdFormatter, pdAxis, k));
+    QStringList voltageLabels;
     for (int k = 0; k <= 4; ++k)
-        stream << QStringLiteral("<line x1=\"%1\" x2=\"%1\" y1=\"-5\" y2=\"405\" stroke=\"black\" "
-                                 "stroke-width=\"0.1ex\" /><text class=\"diaLabel voltageLabel\" "
-                                 "fill=\"black\" text-anchor=\"middle\" transform=\"scale(1 -1)\" "
-                                 "y=\"1.5em\" x=\"%1\">%2</text>")
-                      .arg(QString::number(125 * k), tickLabel(*vFormatter, vAxis, k));
+        voltageLabels.append(tickLabel(*vFormatter, vAxis, k));
+    writeHorizontalTicks(stream, QLatin1String("voltageLabel"), voltageLabels);
 
     stream << QStringLiteral("<text class=\"diaLabel leftAxisLabel\" fill=\"blue\" "
                              "text-anchor=\"middle\" transform=\"rotate(90) scale(1 -1)\" "

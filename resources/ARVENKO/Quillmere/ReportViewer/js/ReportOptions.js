@@ -539,6 +539,259 @@ function joinPrintedRows() {
     }
 }
 
+// Whether an element takes part in the page (neither it nor an ancestor is hidden).
+function isShown(element) {
+    return element.getClientRects().length > 0;
+}
+
+// The channels' header cells of a table that are shown, in the order of the columns.
+function shownChannelHeaders(table) {
+    const head = table.tHead;
+    return head ? Array.from(head.querySelectorAll("th[deviceId]")).filter(isShown) : [];
+}
+
+// The printed page has room for one or two diagrams side by side, not for one per channel: while
+// the page prints, each channel's PD(t)/V(t) and PD(V) diagrams move into a row of their own of
+// the assessment table, named by the channel, and the rows of all channels take their place.
+function printDiagramsPerChannel() {
+    const table = document.getElementById("assessment");
+    const timeRow = document.getElementById("timeDiagrams");
+    const qvRow = document.getElementById("qvDiagrams");
+    if (!table || !timeRow || !isShown(table))
+        return;
+    const headers = shownChannelHeaders(table);
+    const diagramOf = (row, devId) => {
+        if (!row || !isShown(row))
+            return null;
+        const cell = Array.from(row.cells).find(c => sameDevice(c.getAttribute("deviceId"), devId));
+        const svg = cell ? cell.querySelector("svg.dia") : null;
+        return svg && svg.childElementCount > 0 ? svg : null;
+    };
+    let previous = qvRow || timeRow;
+    for (const header of headers) {
+        const devId = header.getAttribute("deviceId");
+        const diagrams = [diagramOf(timeRow, devId), diagramOf(qvRow, devId)].filter(d => d);
+        if (diagrams.length === 0)
+            continue;
+        const row = document.createElement("tr");
+        row.className = "printDiagrams";
+        const name = document.createElement("th");
+        name.className = "timeHeader";
+        name.scope = "row";
+        for (const part of header.querySelectorAll(".bottomLeft, .serialNumber")) {
+            const line = document.createElement("div");
+            line.className = part.classList.contains("serialNumber") ? "serialNumber" : "";
+            line.textContent = part.textContent;
+            name.appendChild(line);
+        }
+        row.appendChild(name);
+        const cell = row.insertCell();
+        cell.colSpan = headers.length;
+        cell.setAttribute("deviceId", devId);
+        const box = document.createElement("div");
+        box.className = "printDiagramBox";
+        cell.appendChild(box);
+        for (const svg of diagrams) {
+            svg.printHome = svg.parentNode;
+            box.appendChild(svg);
+        }
+        previous.parentNode.insertBefore(row, previous.nextSibling);
+        previous = row;
+    }
+    for (const row of [timeRow, qvRow].filter(r => r))
+        row.classList.add("printMoved");
+}
+
+// The diagrams of a channel's row share its width in proportion to their fitted view boxes:
+// both are drawn at one scale, so that their plots have the same height. A single diagram keeps
+// the width the style sheet gives it.
+function shareDiagramRowWidths() {
+    for (const svg of document.querySelectorAll(".printDiagramBox > svg.dia:not(:only-child)")) {
+        const box = svg.viewBox.baseVal;
+        svg.style.flexGrow = box && box.width > 0 ? String(box.width) : "1";
+    }
+}
+
+function returnDiagramsToTheirCells() {
+    for (const row of Array.from(document.querySelectorAll("tr.printDiagrams"))) {
+        for (const svg of Array.from(row.querySelectorAll("svg.dia"))) {
+            if (svg.printHome)
+                svg.printHome.appendChild(svg);
+            svg.printHome = undefined;
+            svg.style.removeProperty("flex-grow");
+        }
+        row.parentNode.removeChild(row);
+    }
+    for (const row of Array.from(document.querySelectorAll("tr.printMoved")))
+        row.classList.remove("printMoved");
+}
+
+// A heading row inside a table (the pass/fail and inception/extinction parts of the assessment)
+// must not end a page: while the page prints, it and the row after it sit in a table of their
+// own inside one row, as the screenshots' titles do.
+function joinHeadingRowsWithTheirFirstRow() {
+    const headings = document.querySelectorAll("#assessment th.interlopedHeader");
+    for (const heading of Array.from(headings)) {
+        const row = heading.parentNode;
+        const next = row.nextElementSibling;
+        if (!isShown(row) || !next || next.localName !== "tr" || !isShown(next))
+            continue;
+        const columns = Array.from(row.cells).reduce((sum, cell) => sum + cell.colSpan, 0);
+        const pair = document.createElement("tr");
+        pair.className = "printPair";
+        const cell = pair.insertCell();
+        cell.className = "printPairCell";
+        cell.colSpan = columns;
+        const inner = document.createElement("table");
+        inner.className = "printPairTable";
+        const body = document.createElement("tbody");
+        inner.appendChild(body);
+        cell.appendChild(inner);
+        row.parentNode.insertBefore(pair, row);
+        // In the inner table's fixed layout the first row sets the columns: its first cell
+        // takes the width of the time column.
+        if (row.cells.length > 0)
+            row.cells[0].classList.add("timeHeader", "printPairColumn");
+        body.appendChild(row);
+        body.appendChild(next);
+    }
+}
+
+function separateHeadingRows() {
+    for (const pair of Array.from(document.querySelectorAll("#assessment tr.printPair"))) {
+        const inner = pair.querySelector("table.printPairTable");
+        for (const row of inner ? Array.from(inner.rows) : [])
+            pair.parentNode.insertBefore(row, pair);
+        pair.parentNode.removeChild(pair);
+    }
+    for (const cell of Array.from(document.querySelectorAll("th.printPairColumn")))
+        cell.classList.remove("timeHeader", "printPairColumn");
+}
+
+// A table whose header repeats on every printed page has rows the web engine does not split: a
+// settings row taller than what is left of a page would leave that rest empty. While the page
+// prints, each settings row becomes two rows that read as one: the channels' settings (filter,
+// thresholds, RIV) and what follows them (compliance, notes), so that a page can end between
+// the two. The second row has an empty time cell: a cell spanning both rows would print a strip
+// of itself above the repeated header of the next page.
+function splitSettingsRowsIntoBlocks() {
+    const table = document.getElementById("configuration");
+    if (!table || !isShown(table))
+        return;
+    const isSetting = (child, cell) => child === cell.firstElementChild
+                                       || child.classList.contains("riv");
+    for (const body of Array.from(table.tBodies)) {
+        for (const row of Array.from(body.rows)) {
+            const cells = Array.from(row.cells).slice(1);
+            const moved = cells.map(cell => Array.from(cell.children)
+                                                .filter(child => !isSetting(child, cell)));
+            if (!moved.some(children => children.length > 0))
+                continue;
+            const part = document.createElement("tr");
+            part.className = "printBlockRow " + row.className;
+            part.insertCell();
+            cells.forEach((cell, i) => {
+                const partCell = part.insertCell();
+                if (cell.hasAttribute("deviceId"))
+                    partCell.setAttribute("deviceId", cell.getAttribute("deviceId"));
+                partCell.style.display = cell.style.display;
+                for (const child of moved[i])
+                    partCell.appendChild(child);
+            });
+            row.parentNode.insertBefore(part, row.nextSibling);
+            row.classList.add("printBlockStart");
+        }
+    }
+}
+
+function joinSettingsBlocks() {
+    for (const row of Array.from(document.querySelectorAll("#configuration tr.printBlockStart"))) {
+        let part = row.nextElementSibling;
+        while (part && part.classList.contains("printBlockRow")) {
+            Array.from(part.cells).forEach((partCell, i) => {
+                while (partCell.firstChild && row.cells[i])
+                    row.cells[i].appendChild(partCell.firstChild);
+            });
+            const next = part.nextElementSibling;
+            part.parentNode.removeChild(part);
+            part = next;
+        }
+        row.classList.remove("printBlockStart");
+    }
+}
+
+// The web engine keeps a block on one page but cannot keep a table's caption with its first
+// rows. While the page prints, an empty block goes before each section: as tall as the section's
+// caption, column headers and first rows are expected to be in print, it cannot be split, and
+// its negative bottom margin lets the section start where the block starts. Where the start of
+// a section does not fit on the page, the block and so the section move to the next one. The
+// heights are estimates on the safe side: in em for texts, in percent of the text width (which a
+// padding refers to) for what scales with it.
+function keepSectionStartsTogether() {
+    const body = document.getElementById("body");
+    if (!body)
+        return;
+    for (const id of tableClasses()) {
+        const table = document.getElementById(id);
+        if (!table || table.parentNode !== body || !isShown(table))
+            continue;
+        const start = sectionStartHeight(table);
+        const keep = document.createElement("div");
+        keep.className = "printKeep";
+        keep.style.height = start.em + "em";
+        keep.style.paddingTop = start.extent;
+        keep.style.marginBottom = "calc(" + -start.em + "em - " + start.extent + ")";
+        body.insertBefore(keep, table);
+    }
+}
+
+// The caption, the column headers and the first rows of a section in print, estimated: the texts
+// in em, what scales with the text width as a length of its own (a percentage of it).
+function sectionStartHeight(table) {
+    const caption = 3;
+    const head = table.tHead && isShown(table.tHead) ? 4 : 0;
+    const shownRows = Array.from(table.querySelectorAll(":scope > tbody > tr")).filter(isShown);
+    const first = shownRows[0];
+    if (table.id === "headData")
+        return {em: caption + 2.4 * Math.min(3, shownRows.length), extent: "0px"};
+    if (table.id === "data") // two header rows (channels, quantities), values on one line
+        return {em: caption + 6 + 3 * 1.6, extent: "0px"};
+    if (table.id === "configuration" && first) {
+        // The tallest first block, from its height on the screen; print columns are narrower
+        // and may wrap a line more.
+        const fontSize = parseFloat(getComputedStyle(first).fontSize) || 13;
+        const tallest = Math.max(0, ...Array.from(first.cells).slice(1).map(
+            cell => cell.firstElementChild ? cell.firstElementChild.offsetHeight : 0));
+        return {em: caption + head + 1 + Math.min(30, 1.3 * tallest / fontSize), extent: "0px"};
+    }
+    if (table.id === "assessment" && first && first.classList.contains("printDiagrams")) {
+        // The diagrams side by side at one scale in the cell beside the time column.
+        const boxes = Array.from(first.querySelectorAll("svg.dia")).map(svg => svg.viewBox.baseVal);
+        const width = boxes.reduce((sum, box) => sum + (box ? box.width : 0), 0);
+        const height = Math.max(0, ...boxes.map(box => (box ? box.height : 0)));
+        const ratio = width > 0 ? height / width : 0.75;
+        return {em: caption + head + 1, extent: 100 * Math.max(0.4, ratio) + "%"};
+    }
+    if (table.id === "screenshots") {
+        const headers = Math.max(1, shownChannelHeaders(table).length);
+        const images = first ? Array.from(first.querySelectorAll("img")) : [];
+        // An image is as wide as its cell at most, and never wider than it is.
+        const heights = images.filter(img => img.naturalWidth > 0).map(img => {
+            const share = img.parentNode.colSpan > 4 ? 1 : 1 / headers;
+            const scaled = 100 * share * img.naturalHeight / img.naturalWidth;
+            return "min(" + img.naturalHeight + "px, " + scaled + "%)";
+        });
+        return {em: caption + head + 5, extent: heights.length ? "max(" + heights.join(", ") + ")"
+                                                               : "0px"};
+    }
+    return {em: caption + head + 6, extent: "0px"};
+}
+
+function releaseSectionStarts() {
+    for (const keep of Array.from(document.querySelectorAll("#body > div.printKeep")))
+        keep.parentNode.removeChild(keep);
+}
+
 // The printed diagrams are narrower than on the screen and get larger labels (class
 // "printLayout" of the root element in the style sheet); the labels are fitted again for them
 // before printing and for the screen afterwards.
@@ -546,12 +799,21 @@ function prepareForPrinting() {
     flushPrintLayouts();
     splitPrintedRows();
     joinScreenshotTitlesWithImages();
+    printDiagramsPerChannel();
+    joinHeadingRowsWithTheirFirstRow();
+    splitSettingsRowsIntoBlocks();
     document.documentElement.classList.add("printLayout");
     adjustDiagramLabels();
+    shareDiagramRowWidths();
+    keepSectionStartsTogether();
 }
 
 function restoreAfterPrinting() {
+    releaseSectionStarts();
     document.documentElement.classList.remove("printLayout");
+    joinSettingsBlocks();
+    separateHeadingRows();
+    returnDiagramsToTheirCells();
     adjustDiagramLabels();
     separateScreenshotTitlesFromImages();
     joinPrintedRows();
