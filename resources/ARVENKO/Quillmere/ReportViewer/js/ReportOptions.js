@@ -311,6 +311,19 @@ function flushPrintLayouts() {
     print.pendingPrintLayouts = undefined;
 }
 
+// The layout of every device of `info` (see deviceLayout), by device id.
+function deviceLayouts(info, showQGlobal, showVGlobal, showRGlobal, perChannelSettings) {
+    const settings = perChannelSettings || {};
+    const layouts = Object.create(null);
+    for (const d of Object.keys(info))
+        layouts[d] = deviceLayout(info[d], settings[d] || {}, showQGlobal, showVGlobal, showRGlobal);
+    return layouts;
+}
+
+function visibleDeviceCount(layouts) {
+    return Object.keys(layouts).filter(d => layouts[d].visible).length;
+}
+
 // Decides per device which of PD, voltage and RIV values are shown, hides devices that show
 // nothing and gives the quantity cells their column spans (four columns per device). Returns the
 // number of visible devices.
@@ -322,16 +335,8 @@ function updateNum(showQGlobal, showVGlobal, showRGlobal, perChannelSettings) {
     const info = typeof window !== "undefined" ? window.deviceInfo : undefined;
     if (!info)
         return 0;
-    const settings = perChannelSettings || {};
-
-    let numVisible = 0;
-    const layouts = Object.create(null);
-    for (const d of Object.keys(info)) {
-        layouts[d] = deviceLayout(info[d], settings[d] || {}, showQGlobal, showVGlobal,
-                                  showRGlobal);
-        if (layouts[d].visible)
-            ++numVisible;
-    }
+    const layouts = deviceLayouts(info, showQGlobal, showVGlobal, showRGlobal, perChannelSettings);
+    const numVisible = visibleDeviceCount(layouts);
 
     const print = printBody();
     applyDeviceLayouts(screenElementsWithDeviceId(print), layouts);
@@ -856,11 +861,30 @@ function displayBody() {
     return document.querySelector("tbody.dataValuesDisplay");
 }
 
+// How long a page may take before the pointer shows it is being built (ms). The cursor is
+// inherited by every element of the page, so each change restyles the whole document: a page
+// that is ready sooner keeps the pointer as it is.
+function busyCursorDelay() {
+    return 200;
+}
+
 function setBusy(busy) {
     const display = displayBody();
     if (display)
         display.style.opacity = busy ? 0.5 : 1;
-    document.documentElement.style.cursor = busy ? "progress" : "default";
+    const root = document.documentElement;
+    if (window.busyCursorTimer !== undefined) {
+        window.clearTimeout(window.busyCursorTimer);
+        window.busyCursorTimer = undefined;
+    }
+    if (busy) {
+        window.busyCursorTimer = window.setTimeout(() => {
+            window.busyCursorTimer = undefined;
+            root.style.cursor = "progress";
+        }, busyCursorDelay());
+    } else if (root.style.cursor !== "default") {
+        root.style.cursor = "default";
+    }
 }
 
 // Asks the worker for the page that starts at `startRow`. A page number field that does not hold
@@ -885,20 +909,30 @@ function updateDataTable(startRow, fromPageEdit) {
         goToPage: textOption(options, "goToPage", "Go to page..."),
         decimalPoint: textOption(options, "decimalPoint", "."),
         perChannelSettings: options.perChannelSettings || {},
+        layouts: window.deviceInfo && window.lastOptions ? optionLayouts(options) : undefined,
         deviceOrder: headerDeviceOrder(),
         fromPageEdit: fromPageEdit === true,
     });
 }
 
-// Applies a page built by the worker at once; the busy state ends with the next frame.
+function optionLayouts(options) {
+    return deviceLayouts(window.deviceInfo, options.showQIec, options.showV, options.showRIV,
+                         options.perChannelSettings);
+}
+
+// Applies a page built by the worker at once; the busy state ends with the next frame. The rest
+// of the page has the devices' layouts since the options were applied; the new rows come with
+// them from the worker, and get them here when the options changed while the worker built them.
 function finishDataTableUpdate(content) {
     const display = displayBody();
     if (display)
         display.innerHTML = content.tableContent;
     const options = window.lastOptions;
-    if (options) {
-        redistributeTableWidth(updateNum(options.showQIec, options.showV, options.showRIV,
-                                         options.perChannelSettings));
+    if (options && window.deviceInfo) {
+        const layouts = optionLayouts(options);
+        if (display)
+            applyDeviceLayouts(display.querySelectorAll("[deviceId]"), layouts);
+        redistributeTableWidth(visibleDeviceCount(layouts));
     }
     const nav = document.getElementById("nav");
     if (nav)
@@ -1005,12 +1039,47 @@ function orderedDevices(info, order) {
     return listed.filter((id, i) => listed.indexOf(id) === i).concat(rest);
 }
 
+// The attributes after a cell's class and device that give it the device's layout (as
+// applyDeviceLayouts would set them), or its span of the report's columns without a layout.
+function cellLayoutAttributes(layout, classes, reportSpan) {
+    if (!layout)
+        return '" colspan="' + reportSpan + '"';
+    const span = layout.visible ? spanOfClassNames(layout, classes) : undefined;
+    const hidden = !layout.visible || span === 0;
+    return '" colspan="' + (span === undefined ? reportSpan : span) + '"'
+           + (hidden ? ' style="display: none;"' : "");
+}
+
+// spanOfClasses() for a class attribute's text.
+function spanOfClassNames(layout, classes) {
+    const names = classes.split(" ");
+    return spanOfClasses(layout, {contains: name => names.includes(name)});
+}
+
 function makeRows(opt, rows, info, startRow, endRow) {
     const settings = opt.perChannelSettings || {};
     const decimalPoint = opt.decimalPoint;
     const columns = valueColumns();
     const devices = orderedDevices(info, opt.deviceOrder);
+    const layouts = opt.layouts || {};
     const parts = [];
+    // The attributes of each device's cells, worked out once per page.
+    const cellAttributes = Object.create(null);
+    const emptyAttributes = Object.create(null);
+    for (const d of devices) {
+        const devInfo = info[d];
+        const vQuantity = (settings[d] && settings[d].vQuantity) || "rmsVoltage";
+        const hasRiv = !!devInfo.hasAnyRIV;
+        const hasV = !!devInfo[vQuantityToEnableFlag(devInfo, vQuantity)[1]];
+        const pdSpan = hasRiv && hasV ? 1 : !hasRiv && !hasV ? 4 : 2;
+        const rivSpan = !hasRiv ? 0 : hasV ? 1 : 2;
+        const vSpan = hasV ? 1 : 0;
+        cellAttributes[d] = columns.map(([classes]) => {
+            const span = classes.startsWith("pd ") ? pdSpan : classes === "riv" ? rivSpan : vSpan;
+            return cellLayoutAttributes(layouts[d], classes, span);
+        });
+        emptyAttributes[d] = !layouts[d] || layouts[d].visible ? "" : ' style="display: none;"';
+    }
 
     for (let r = startRow; r < endRow; ++r) {
         const row = rows[r];
@@ -1019,24 +1088,17 @@ function makeRows(opt, rows, info, startRow, endRow) {
         for (const d of devices) {
             const values = row.value ? row.value[d] : undefined;
             if (!values) {
-                parts.push('<td colspan="4" deviceId="', d, '"/>');
+                parts.push('<td colspan="4" deviceId="', d, '"', emptyAttributes[d], "/>");
                 continue;
             }
-            const devInfo = info[d];
-            const vQuantity = (settings[d] && settings[d].vQuantity) || "rmsVoltage";
-            const hasRiv = !!devInfo.hasAnyRIV;
-            const hasV = !!devInfo[vQuantityToEnableFlag(devInfo, vQuantity)[1]];
-            const pdSpan = hasRiv && hasV ? 1 : !hasRiv && !hasV ? 4 : 2;
-            const rivSpan = !hasRiv ? 0 : hasV ? 1 : 2;
-            const vSpan = hasV ? 1 : 0;
-
-            for (const [classes, key, unit] of columns) {
-                const span = classes.startsWith("pd ") ? pdSpan : classes === "riv" ? rivSpan : vSpan;
+            const attributes = cellAttributes[d];
+            for (let c = 0; c < columns.length; ++c) {
+                const [classes, key, unit] = columns[c];
                 let value = values[key];
                 if (value === undefined || value === 0)
                     value = NaN;
-                parts.push('<td class="', classes, '" deviceId="', d, '" colspan="', span,
-                           '"><div class="hoverable">', valueCellText(value, unit, decimalPoint),
+                parts.push('<td class="', classes, '" deviceId="', d, attributes[c],
+                           '><div class="hoverable">', valueCellText(value, unit, decimalPoint),
                            "</div></td>");
             }
         }
