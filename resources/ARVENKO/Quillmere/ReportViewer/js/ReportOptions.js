@@ -316,7 +316,8 @@ function deviceLayouts(info, showQGlobal, showVGlobal, showRGlobal, perChannelSe
     const settings = perChannelSettings || {};
     const layouts = Object.create(null);
     for (const d of Object.keys(info))
-        layouts[d] = deviceLayout(info[d], settings[d] || {}, showQGlobal, showVGlobal, showRGlobal);
+        layouts[d] = deviceLayout(info[d], settings[d] || {}, showQGlobal, showVGlobal,
+                                  showRGlobal);
     return layouts;
 }
 
