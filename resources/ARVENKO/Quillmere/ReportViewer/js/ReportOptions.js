@@ -1108,22 +1108,102 @@ function makeRows(opt, rows, info, startRow, endRow) {
     return parts.join("");
 }
 
-// Runs in the worker of the live page: asks the "report" scheme for the records of the page
-// from `startRow` on. Returns {total, start, rows}, or null when the records cannot be had (the
-// page belongs to a report that is no longer loaded). A synchronous request is what a worker
-// may do; the window's thread never waits.
+// Pages of records the live page's worker keeps at hand.
+function recordCacheSize() {
+    return 8;
+}
+
+// The worker's pages of records, by URL, count and first row; the records of a report never
+// change once it is converted.
+function recordCache() {
+    if (!self.recordPages)
+        self.recordPages = {pages: new Map(), pending: new Set(), total: undefined};
+    return self.recordPages;
+}
+
+function recordKey(url, start, count) {
+    return url + "?start=" + start + "&count=" + count;
+}
+
+// The first row of the page the scheme answers for `startRow`, once the row count is known: it
+// gives the last page for a start past it and the first for a negative one.
+function answeredStart(startRow, count, total) {
+    if (total === undefined)
+        return Math.trunc(startRow);
+    const lastStart = total > 0 ? Math.floor((total - 1) / count) * count : 0;
+    return Math.min(Math.max(0, Math.trunc(startRow)), lastStart);
+}
+
+function keepRecords(url, count, page) {
+    const cache = recordCache();
+    cache.total = Number(page.total);
+    const key = recordKey(url, Number(page.start), count);
+    cache.pages.delete(key);
+    cache.pages.set(key, page);
+    while (cache.pages.size > recordCacheSize())
+        cache.pages.delete(cache.pages.keys().next().value);
+}
+
+function parseRecords(text) {
+    const page = JSON.parse(text);
+    return page && Array.isArray(page.rows) ? page : null;
+}
+
+// Runs in the worker of the live page: the records of the page from `startRow` on, from the
+// worker's pages or asked of the "report" scheme. Returns {total, start, rows}, or null when the
+// records cannot be had (the page belongs to a report that is no longer loaded). A synchronous
+// request is what a worker may do; the window's thread never waits.
 function fetchRecords(url, startRow, count) {
+    const cache = recordCache();
+    const cached = cache.pages.get(recordKey(url, answeredStart(startRow, count, cache.total),
+                                             count));
+    if (cached)
+        return cached;
     try {
         const request = new XMLHttpRequest();
-        request.open("GET", url + "?start=" + Math.trunc(startRow) + "&count=" + count, false);
+        request.open("GET", recordKey(url, Math.trunc(startRow), count), false);
         request.send();
         if (request.status !== 200 && request.status !== 0)
             return null;
-        const page = JSON.parse(request.responseText);
-        return page && Array.isArray(page.rows) ? page : null;
+        const page = parseRecords(request.responseText);
+        if (page)
+            keepRecords(url, count, page);
+        return page;
     } catch (error) {
         console.warn("measured values not available: " + error);
         return null;
+    }
+}
+
+// Runs in the worker after a page of the live page: asks in the background for the pages the
+// pager leads to next (the next, the previous, the last and the first page), so that they are
+// at hand when asked for.
+function prefetchRecords(url, startRow, count) {
+    const cache = recordCache();
+    if (cache.total === undefined)
+        return;
+    const lastStart = answeredStart(cache.total, count, cache.total);
+    for (const wanted of [startRow + count, startRow - count, lastStart, 0]) {
+        const start = answeredStart(wanted, count, cache.total);
+        const key = recordKey(url, start, count);
+        if (cache.pages.has(key) || cache.pending.has(key))
+            continue;
+        cache.pending.add(key);
+        const request = new XMLHttpRequest();
+        request.open("GET", key, true);
+        request.onloadend = () => {
+            cache.pending.delete(key);
+            try {
+                const page = request.status === 200 || request.status === 0
+                                     ? parseRecords(request.responseText)
+                                     : null;
+                if (page)
+                    keepRecords(url, count, page);
+            } catch (error) {
+                // Asked for again when it is needed.
+            }
+        };
+        request.send();
     }
 }
 
@@ -1140,10 +1220,14 @@ function makeDataTable(opt) {
     let n = rows.length;
     let offset = 0;
     if (self.recordsUrl) {
-        const page = fetchRecords(self.recordsUrl, Math.max(0, requested), pageSize);
+        const url = self.recordsUrl;
+        const page = fetchRecords(url, Math.max(0, requested), pageSize);
         rows = page ? page.rows : [];
         n = page ? Number(page.total) : 0;
         offset = page ? Number(page.start) : 0;
+        // After this page has been handed over.
+        if (page)
+            setTimeout(() => prefetchRecords(url, offset, pageSize), 0);
     }
 
     const lastPage = Math.floor((n - 1) / pageSize) + 1;
