@@ -1116,8 +1116,15 @@ function recordCacheSize() {
 // The worker's pages of records, by URL, count and first row; the records of a report never
 // change once it is converted.
 function recordCache() {
-    if (!self.recordPages)
-        self.recordPages = {pages: new Map(), pending: new Set(), total: undefined};
+    if (!self.recordPages) {
+        self.recordPages = {
+            pages: new Map(),
+            pending: new Set(),
+            total: undefined,
+            built: new Map(), // pages of rows built ahead, by what they were built from
+            request: undefined, // the options of the latest page asked for
+        };
+    }
     return self.recordPages;
 }
 
@@ -1134,14 +1141,35 @@ function answeredStart(startRow, count, total) {
     return Math.min(Math.max(0, Math.trunc(startRow)), lastStart);
 }
 
+// Puts `value` into `map` as its newest entry and forgets the oldest beyond the cache size.
+function keepNewest(map, key, value) {
+    map.delete(key);
+    map.set(key, value);
+    while (map.size > recordCacheSize())
+        map.delete(map.keys().next().value);
+}
+
 function keepRecords(url, count, page) {
     const cache = recordCache();
     cache.total = Number(page.total);
-    const key = recordKey(url, Number(page.start), count);
-    cache.pages.delete(key);
-    cache.pages.set(key, page);
-    while (cache.pages.size > recordCacheSize())
-        cache.pages.delete(cache.pages.keys().next().value);
+    keepNewest(cache.pages, recordKey(url, Number(page.start), count), page);
+}
+
+// What a page of rows is built from: the options of its request with the first row it shows.
+function builtPageKey(opt, start) {
+    return JSON.stringify(
+            Object.assign({}, opt, {startRow: start, fromPageEdit: !!opt.fromPageEdit}));
+}
+
+// Builds the page from `start` on with the options of the latest request, unless it is built.
+function buildAhead(start) {
+    const cache = recordCache();
+    if (!cache.request)
+        return;
+    const opt = Object.assign({}, cache.request, {startRow: start, fromPageEdit: false});
+    const key = builtPageKey(opt, start);
+    if (!cache.built.has(key))
+        keepNewest(cache.built, key, buildDataTable(opt));
 }
 
 function parseRecords(text) {
@@ -1176,8 +1204,8 @@ function fetchRecords(url, startRow, count) {
 }
 
 // Runs in the worker after a page of the live page: asks in the background for the pages the
-// pager leads to next (the next, the previous, the last and the first page), so that they are
-// at hand when asked for.
+// pager leads to next (the next, the previous, the last and the first page) and builds them with
+// the options of that page, so that they are at hand when asked for.
 function prefetchRecords(url, startRow, count) {
     const cache = recordCache();
     if (cache.total === undefined)
@@ -1186,7 +1214,11 @@ function prefetchRecords(url, startRow, count) {
     for (const wanted of [startRow + count, startRow - count, lastStart, 0]) {
         const start = answeredStart(wanted, count, cache.total);
         const key = recordKey(url, start, count);
-        if (cache.pages.has(key) || cache.pending.has(key))
+        if (cache.pages.has(key)) {
+            setTimeout(() => buildAhead(start), 0);
+            continue;
+        }
+        if (cache.pending.has(key))
             continue;
         cache.pending.add(key);
         const request = new XMLHttpRequest();
@@ -1197,8 +1229,10 @@ function prefetchRecords(url, startRow, count) {
                 const page = request.status === 200 || request.status === 0
                                      ? parseRecords(request.responseText)
                                      : null;
-                if (page)
+                if (page) {
                     keepRecords(url, count, page);
+                    buildAhead(Number(page.start));
+                }
             } catch (error) {
                 // Asked for again when it is needed.
             }
@@ -1208,8 +1242,30 @@ function prefetchRecords(url, startRow, count) {
 }
 
 // Runs in the worker: the rows of one page and the pager, as markup. The complete page has every
-// record in self.dataTable; the live page fetches the page's records from self.recordsUrl.
+// record in self.dataTable; the live page fetches the page's records from self.recordsUrl, and
+// then fetches and builds the pages the pager leads to next while the worker is idle.
 function makeDataTable(opt) {
+    if (!self.recordsUrl)
+        return buildDataTable(opt);
+    // The live page: the page may have been built ahead with the same options.
+    const url = self.recordsUrl;
+    const pageSize = rowsPerPage();
+    const cache = recordCache();
+    const requested = Math.max(0, Number(opt.startRow) || 0);
+    const start = () => answeredStart(requested, pageSize, cache.total);
+    const built = cache.total === undefined ? undefined
+                                            : cache.built.get(builtPageKey(opt, start()));
+    const content = built || buildDataTable(opt);
+    cache.request = opt;
+    // After this page has been handed over.
+    if (cache.total !== undefined) {
+        const shown = start();
+        setTimeout(() => prefetchRecords(url, shown, pageSize), 0);
+    }
+    return content;
+}
+
+function buildDataTable(opt) {
     const info = self.deviceInfo || {};
     const pageSize = rowsPerPage();
     let requested = Number(opt.startRow);
@@ -1220,14 +1276,10 @@ function makeDataTable(opt) {
     let n = rows.length;
     let offset = 0;
     if (self.recordsUrl) {
-        const url = self.recordsUrl;
-        const page = fetchRecords(url, Math.max(0, requested), pageSize);
+        const page = fetchRecords(self.recordsUrl, Math.max(0, requested), pageSize);
         rows = page ? page.rows : [];
         n = page ? Number(page.total) : 0;
         offset = page ? Number(page.start) : 0;
-        // After this page has been handed over.
-        if (page)
-            setTimeout(() => prefetchRecords(url, offset, pageSize), 0);
     }
 
     const lastPage = Math.floor((n - 1) / pageSize) + 1;
