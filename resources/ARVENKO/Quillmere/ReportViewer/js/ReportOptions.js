@@ -1257,9 +1257,11 @@ function makeDataTable(opt) {
                                             : cache.built.get(builtPageKey(opt, start()));
     const content = built || buildDataTable(opt);
     cache.request = opt;
-    // After this page has been handed over.
     if (cache.total !== undefined) {
         const shown = start();
+        if (!built)
+            keepNewest(cache.built, builtPageKey(opt, shown), content);
+        // After this page has been handed over.
         setTimeout(() => prefetchRecords(url, shown, pageSize), 0);
     }
     return content;
