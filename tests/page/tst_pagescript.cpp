@@ -102,6 +102,7 @@ private slots:
     void pager();
     void pageFieldClampsPage_data();
     void pageFieldClampsPage();
+    void busyPageShowsProgressCursor();
 
     void moveDevice_data();
     void moveDevice();
@@ -595,6 +596,27 @@ void TestPageScript::pageFieldClampsPage()
     } else {
         QCOMPARE(field.at(0).toString(), QString());
     }
+}
+
+/// A page that keeps the worker busy dims the rows at once and shows the progress cursor after a
+/// moment; the cursor returns when the page is shown.
+void TestPageScript::busyPageShowsProgressCursor()
+{
+    ReportView *report = pagerView(1000);
+    QVERIFY(report);
+    QVERIFY(report->changePage(QStringLiteral("updateDataTable(0)")));
+    QCOMPARE(report
+                 ->js(QStringLiteral("setBusy(true); [displayBody().style.opacity,"
+                                     " document.documentElement.style.cursor].join()"))
+                 .toString(),
+             QStringLiteral("0.5,default"));
+    QTRY_COMPARE(report->js(QStringLiteral("document.documentElement.style.cursor")).toString(),
+                 QStringLiteral("progress"));
+    QCOMPARE(report
+                 ->js(QStringLiteral("setBusy(false); [displayBody().style.opacity,"
+                                     " document.documentElement.style.cursor].join()"))
+                 .toString(),
+             QStringLiteral("1,default"));
 }
 
 // ---- Moving devices and ordering tables ----------------------------------------------------
