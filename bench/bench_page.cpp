@@ -151,6 +151,12 @@ public slots:
     }
 };
 
+/// This process's peak resident size in kB (the converter's model and the record store).
+qint64 ownPeakKilobytes()
+{
+    return statusField(QStringLiteral("self"), "VmHWM:");
+}
+
 QString milliseconds(qint64 nanoseconds)
 {
     return QString::number(nanoseconds / 1e6, 'f', 1);
@@ -342,7 +348,8 @@ int main(int argc, char *argv[])
             << "shown_rows " << shownRows << '\n'
             << "renderer_rss_kb " << rendererRss << '\n'
             << "renderer_peak_rss_kb " << qMax(watch.peakKilobytes(), rendererRss) << '\n'
-            << "renderer_processes " << processes << '\n';
+            << "renderer_processes " << processes << '\n'
+            << "viewer_peak_rss_kb " << ownPeakKilobytes() << '\n';
         out.flush();
         if (usableAt < 0)
             exitCode = 1;
@@ -374,7 +381,8 @@ int main(int argc, char *argv[])
                 << "last_page_ms " << msOrNa(last) << '\n'
                 << "next_page_during_csv_ms " << msOrNa(nextDuringCsv) << '\n'
                 << "last_page_during_csv_ms " << msOrNa(lastDuringCsv) << '\n'
-                << "csv_running_while_paging " << (csvStillRunning ? 1 : 0) << '\n';
+                << "csv_running_while_paging " << (csvStillRunning ? 1 : 0) << '\n'
+                << "viewer_peak_rss_kb_after_csv " << ownPeakKilobytes() << '\n';
         }
         if (lastPage > 2) {
             // Inside the page: the worker's answer to a page request, without the harness.

@@ -2,7 +2,7 @@
 """Runs the performance benchmark suite against a built tree and prints one table of every figure
 and target; writes the same figures as JSON under bench/results/. Called by scripts/bench.
 
-Usage: run_bench.py BUILD_DIR [--reps N] [--page-reps N] [--sizes 10,100] [--quick]
+Usage: run_bench.py BUILD_DIR [--reps N] [--page-reps N] [--sizes 10,100] [--page-rows 1000,10000]
 """
 import argparse
 import datetime
@@ -30,6 +30,12 @@ PDF_ROWS = (1000, 10000)
 # every hundred rows and a settings change every few hundred rows.
 REALISTIC = ["--digits", "7", "--status-every", "100", "--settings-every", "300"]
 MB = 1e6
+# A page report changes its settings at most this often, so that the configuration table stays
+# the same size whatever the rows (the generator adds a few planned changes of its own).
+MAX_SETTINGS_CHANGES = 45
+# The conversion's peak may be this many bytes per stored value plus CONVERSION_BASE_BYTES.
+BYTES_PER_STORED_VALUE = 16
+CONVERSION_BASE_BYTES = 64 * 1024 * 1024
 PAGE_STEP_TIMEOUT_S = 900  # per step of one page run (load, options, first rows, PDF)
 PAGE_TIMEOUT_S = 2400  # per page run
 
@@ -204,6 +210,39 @@ def measure_file(tools, folder, report, reps):
     return figures
 
 
+def page_report_arguments(rows):
+    """Generator arguments of a page report shaped like a real one: 7-digit values, the status
+    every hundred rows, and a settings change every few hundred rows, but never more than
+    MAX_SETTINGS_CHANGES of them."""
+    every = max(300, -(-rows // MAX_SETTINGS_CHANGES))
+    return ["--rows", str(rows), "--digits", "7", "--status-every", "100",
+            "--settings-every", str(every)]
+
+
+def measure_page_conversion(tools, report):
+    """The conversion's peak memory for one page report against the stored values, and the
+    peak of the page writer on top of the model (quillmere-report html minus the model alone)."""
+    figures = {}
+    cli = tools.path("quillmere-report")
+    if cli:
+        _, rss, code = run_with_peak([cli, "html", report, "-o", "/dev/null"])
+        if code == 0:
+            figures["html_peak_rss_kb"] = rss
+    tool = tools.path("bench_conversion")
+    if tool:
+        _, _, code, text = run_measured([tool, "--report", report, "--model-only"])
+        if code == 0:
+            values = key_values(text)
+            figures["stored_values"] = number(values.get("stored_values"))
+            figures["model_peak_rss_kb"] = number(values.get("peak_rss_kb_after_handler"))
+    if figures.get("stored_values") is not None:
+        figures["conversion_limit_kb"] = (BYTES_PER_STORED_VALUE * figures["stored_values"]
+                                          + CONVERSION_BASE_BYTES) / 1024
+    if figures.get("html_peak_rss_kb") and figures.get("model_peak_rss_kb"):
+        figures["writer_kb"] = figures["html_peak_rss_kb"] - figures["model_peak_rss_kb"]
+    return figures
+
+
 def page_environment():
     env = dict(os.environ)
     env["QT_QPA_PLATFORM"] = "offscreen"
@@ -250,13 +289,20 @@ def measure_page(tools, folder, report, rows, reps, max_renderer_mb):
     figures = {"available": True, "problems": problems}
     for key in ("conversion_ms", "load_ms", "apply_ms", "worker_first_answer_ms", "usable_ms",
                 "shown_rows", "renderer_rss_kb", "renderer_peak_rss_kb", "next_page_ms",
-                "last_page_ms", "next_page_during_csv_ms", "last_page_during_csv_ms"):
+                "last_page_ms", "next_page_during_csv_ms", "last_page_during_csv_ms",
+                "viewer_peak_rss_kb", "viewer_peak_rss_kb_after_csv"):
         figures[key] = median([number(r.get(key)) for r in runs])
+    # The page is usable this long after the conversion ended (each run on its own).
+    figures["usable_after_conversion_ms"] = median(
+        [number(r.get("usable_ms")) - number(r.get("conversion_ms")) for r in runs
+         if number(r.get("usable_ms")) is not None and number(r.get("conversion_ms")) is not None])
     if rows in PDF_ROWS and pdf_runs:
         for key in ("pdf_ms", "pdf_bytes", "renderer_peak_rss_kb_during_pdf",
                     "renderer_rss_kb_before_pdf", "renderer_rss_kb_after_pdf"):
             figures[key] = median([number(r.get(key)) for r in pdf_runs])
-    figures["samples"] = {"usable_ms": [number(r.get("usable_ms")) for r in runs]}
+    figures["samples"] = {key: [number(r.get(key)) for r in runs]
+                          for key in ("usable_ms", "next_page_ms", "last_page_ms",
+                                      "next_page_during_csv_ms", "last_page_during_csv_ms")}
     return figures
 
 
@@ -428,6 +474,76 @@ def evaluate(files, pages):
     return targets
 
 
+def page_targets(pages):
+    """The targets of the live page and the conversion at the page sizes."""
+    def available(rows):
+        page = pages.get(rows, {})
+        return page if page.get("available") else {}
+
+    targets = []
+    for rows, limit in ((10000, 1500.0), (100000, 2000.0), (1000000, 2000.0)):
+        targets.append(target("%d-row page usable after conversion end (ms)" % rows,
+                              available(rows).get("usable_after_conversion_ms"), limit))
+    small = available(1000).get("renderer_peak_rss_kb")
+    large = available(1000000).get("renderer_peak_rss_kb")
+    targets.append(target("renderer peak 1000000 / 1000 rows", large / small
+                          if large and small else None, 1.5))
+    page = available(1000000)
+    for key, name in (("next_page_ms", "next page"), ("last_page_ms", "last page"),
+                      ("next_page_during_csv_ms", "next page during CSV export"),
+                      ("last_page_during_csv_ms", "last page during CSV export")):
+        targets.append(target("1000000 rows: %s (ms)" % name, page.get(key), 150.0))
+    for rows in pages:
+        conversion = pages[rows].get("conversion", {})
+        peak = conversion.get("html_peak_rss_kb")
+        limit = conversion.get("conversion_limit_kb")
+        row = target("%d rows: conversion peak <= 16 B/stored value + 64 MiB (MiB)" % rows,
+                     peak / 1024 if peak else None, limit / 1024 if limit else 0)
+        if limit is None:
+            row["status"] = "n/a"
+        targets.append(row)
+    return targets
+
+
+def print_page_table(pages):
+    """One line per page size: the conversion, the live page and its paging."""
+    columns = [
+        ("rows", 9), ("converted", 10), ("usable", 8), ("usable-conv", 12), ("next", 6),
+        ("last", 6), ("next+csv", 9), ("last+csv", 9), ("renderer", 9), ("viewer", 8),
+        ("conv peak", 10), ("limit", 7), ("writer", 7),
+    ]
+    print("Live page: times in ms from the load request (usable-conv: after the conversion's end);")
+    print("memory in MiB: renderer = the web-engine processes' peak, viewer = the converting"
+          " process after a CSV export,")
+    print("conv peak = quillmere-report html, limit = 16 B per stored value + 64 MiB, writer = the"
+          " html peak above the model alone")
+    print(" ".join("%*s" % (width, name) for name, width in columns))
+
+    def ms(value):
+        return "n/a" if value is None else "%.0f" % value
+
+    def mib(kb):
+        return "n/a" if not kb else "%.0f" % (kb / 1024)
+
+    for rows in PAGE_ROWS:
+        if rows not in pages:
+            continue
+        p = pages[rows]
+        c = p.get("conversion", {})
+        if p.get("available"):
+            cells = [rows, ms(p["conversion_ms"]), ms(p["usable_ms"]),
+                     ms(p.get("usable_after_conversion_ms")), ms(p.get("next_page_ms")),
+                     ms(p.get("last_page_ms")), ms(p.get("next_page_during_csv_ms")),
+                     ms(p.get("last_page_during_csv_ms")), mib(p.get("renderer_peak_rss_kb")),
+                     mib(p.get("viewer_peak_rss_kb_after_csv"))]
+        else:
+            cells = [rows] + ["n/a"] * 9
+        cells += [mib(c.get("html_peak_rss_kb")), mib(c.get("conversion_limit_kb")),
+                  mib(c.get("writer_kb"))]
+        print(" ".join("%*s" % (width, cell) for (_, width), cell in zip(columns, cells)))
+    print()
+
+
 def print_table(rows, targets):
     width = max(len(r[0]) for r in rows + [(t["target"], "") for t in targets]) + 2
     print("%-*s %s" % (width, "Measurement", "Median"))
@@ -450,6 +566,8 @@ def main():
     parser.add_argument("--page-reps", type=int, default=3)
     parser.add_argument("--sizes", default="10,100", help="report sizes in MB")
     parser.add_argument("--no-page", action="store_true", help="skip the web-engine figures")
+    parser.add_argument("--page-rows", default=",".join(str(r) for r in PAGE_ROWS),
+                        help="rows of the page reports, e.g. 1000,10000")
     parser.add_argument("--no-files", action="store_true", help="skip the conversion figures")
     parser.add_argument("--max-renderer-mb", type=int, default=12288,
                         help="stop a page run whose web-engine processes need more memory")
@@ -474,18 +592,22 @@ def main():
             flood = measure_problem_flood(tools, folder, args.reps)
         pages = {}
         if not args.no_page:
-            for rows in PAGE_ROWS:
+            for rows in [int(r) for r in args.page_rows.split(",") if r.strip()]:
                 report = os.path.join(folder, "page-%d.kvxml" % rows)
-                generate(tools, report, ["--rows", str(rows)])
+                generate(tools, report, page_report_arguments(rows))
                 log("measuring the %d-row page" % rows)
                 pages[rows] = measure_page(tools, folder, report, rows, args.page_reps,
                                            args.max_renderer_mb)
+                log("measuring the conversion of the %d-row report" % rows)
+                pages[rows]["conversion"] = measure_page_conversion(tools, report)
                 os.remove(report)
     finally:
         shutil.rmtree(folder, ignore_errors=True)
 
     rows = build_table(files, pages, flood)
-    targets = evaluate(files, pages)
+    targets = evaluate(files, pages) + (page_targets(pages) if pages else [])
+    if pages:
+        print_page_table(pages)
     print_table(rows, targets)
 
     os.makedirs(RESULTS_DIR, exist_ok=True)

@@ -93,6 +93,7 @@ private slots:
     void firstAndLastPageOfLargeReport();
     void laterPagesFollowMovedChannels();
     void printBodyFollowsChannelOrderOption();
+    void nextAndLastPageFromPrefetchedRecords();
 
 private:
     /// Converts \a reportFile as the viewer does and shows it in \a fixture.
@@ -116,6 +117,8 @@ private:
     QString m_largeReport;
     QString m_smallReport;
     ReportConverter m_converter;
+    /// The first rows of the record requests the scheme handler answered, in their order.
+    QList<long long> m_requestedStarts;
 };
 
 void TestLivePage::initTestCase()
@@ -151,17 +154,19 @@ bool TestLivePage::showLivePage(TestUtils::WebEngineFixture &fixture, ReportSche
     auto *device = new ThreadPipeDevice;
     handler.setReportDevice(device);
     device->open(QIODevice::ReadWrite | QIODevice::Unbuffered);
-    const QMetaObject::Connection stored
-        = connect(&m_converter, &ReportConverter::recordStoreReady, &handler,
-                  [&handler](const quillmere::RecordStorePointer &store) {
-                      handler.setRecordSource(store->path(), [store](long long start, int count) {
-                          return store->pageJson(start, count);
-                      });
-                  });
+    const QMetaObject::Connection stored = connect(
+        &m_converter, &ReportConverter::recordStoreReady, &handler,
+        [this, &handler](const quillmere::RecordStorePointer &store) {
+            handler.setRecordSource(store->path(), [this, store](long long start, int count) {
+                m_requestedStarts << start;
+                return store->pageJson(start, count);
+            });
+        });
     const QMetaObject::Connection finished
         = connect(&m_converter, &ReportConverter::processingComplete, device,
                   &ThreadPipeDevice::finishWriting);
     QSignalSpy done(&m_converter, &ReportConverter::processingComplete);
+    m_requestedStarts.clear();
     m_converter.process(reportFile, device);
     const bool loaded
         = TestUtils::loadSync(fixture.view(), QUrl(QStringLiteral("report:///")), 120000);
@@ -286,4 +291,35 @@ void TestLivePage::printBodyFollowsChannelOrderOption()
 }
 
 QTEST_MAIN(TestLivePage)
+
+/// The worker keeps the pages the pager leads to next at hand: they are shown with their own
+/// rows, without asking the scheme handler again.
+void TestLivePage::nextAndLastPageFromPrefetchedRecords()
+{
+    TestUtils::WebEngineFixture fixture;
+    ReportSchemeHandler handler;
+    QVERIFY(showLivePage(fixture, handler, m_smallReport));
+    QTRY_VERIFY(m_requestedStarts.contains(100) && m_requestedStarts.contains(200));
+
+    QVERIFY(js(fixture, QStringLiteral("updateDataTable(100); true")).toBool());
+    QVERIFY(TestUtils::waitForJavaScript(
+        fixture.view(),
+        QStringLiteral("document.querySelector('#nav .current').textContent === '2'")));
+    QVERIFY(waitUntilIdle(fixture));
+    QCOMPARE(js(fixture, QString::fromLatin1(screenRowScript).arg(0)).toStringList(),
+             expectedRow(100, channelIds));
+
+    // The last page, asked for past the end.
+    QVERIFY(js(fixture, QStringLiteral("updateDataTable(100000); true")).toBool());
+    QVERIFY(TestUtils::waitForJavaScript(
+        fixture.view(),
+        QStringLiteral("document.querySelector('#nav .current').textContent === '3'")));
+    QVERIFY(waitUntilIdle(fixture));
+    QCOMPARE(js(fixture, QString::fromLatin1(screenRowScript).arg(49)).toStringList(),
+             expectedRow(249, channelIds));
+    QCOMPARE(m_requestedStarts.count(100), 1);
+    QCOMPARE(m_requestedStarts.count(200), 1);
+    QCOMPARE(m_requestedStarts.count(100000), 0);
+}
+
 #include "tst_livepage.moc"

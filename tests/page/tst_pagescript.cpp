@@ -95,11 +95,14 @@ private slots:
     void columnSpans();
     void deviceSwitchedOff_data();
     void deviceSwitchedOff();
+    void workerRowsCarryLayouts_data();
+    void workerRowsCarryLayouts();
 
     void pager_data();
     void pager();
     void pageFieldClampsPage_data();
     void pageFieldClampsPage();
+    void busyPageShowsProgressCursor();
 
     void moveDevice_data();
     void moveDevice();
@@ -429,6 +432,49 @@ void TestPageScript::deviceSwitchedOff()
         QStringLiteral("1,3"));
 }
 
+void TestPageScript::workerRowsCarryLayouts_data()
+{
+    QTest::addColumn<QString>("overrides");
+
+    QTest::newRow("defaults") << "{}";
+    QTest::newRow("channel hidden") << "{perChannelSettings: {2: {visible: false}}}";
+    QTest::newRow("peak charge and DC voltage")
+        << "{perChannelSettings: {1: {pdQuantity: 'peakCharge', vQuantity: 'dcVoltage'}}}";
+    QTest::newRow("voltage and RIV off") << "{showV: false, showRIV: false}";
+}
+
+/// A page of rows from the worker already has the spans and hidden cells of the options, so
+/// that showing it restyles only the new rows.
+void TestPageScript::workerRowsCarryLayouts()
+{
+    QFETCH(QString, overrides);
+
+    ReportView report;
+    QVERIFY(report.loadReport(reportPage(250)));
+    report.js(applyOptionsScript(overrides));
+    QVERIFY(report.waitUntilIdle());
+    report.js(QStringLiteral("window.worker.addEventListener('message',"
+                             " event => { window.builtRows = event.data.tableContent; }); true"));
+    QVERIFY(report.changePage(QStringLiteral("updateDataTable(100)")));
+
+    const QVariantList result = report
+                                    .js(QStringLiteral(R"(
+        (function () {
+            const body = document.createElementNS("http://www.w3.org/1999/xhtml", "tbody");
+            body.innerHTML = window.builtRows;
+            const built = body.innerHTML;
+            applyDeviceLayouts(body.querySelectorAll("[deviceId]"),
+                               optionLayouts(window.lastOptions));
+            const display = document.querySelector("tbody.dataValuesDisplay");
+            return [built === body.innerHTML, display.innerHTML === built,
+                    body.querySelectorAll("[style]").length];
+        })())"))
+                                    .toList();
+    QCOMPARE(result.value(0).toBool(), true);
+    QCOMPARE(result.value(1).toBool(), true);
+    QVERIFY(result.value(2).toInt() > 0);
+}
+
 // ---- Paging ----------------------------------------------------------------------------------
 
 void TestPageScript::pager_data()
@@ -550,6 +596,27 @@ void TestPageScript::pageFieldClampsPage()
     } else {
         QCOMPARE(field.at(0).toString(), QString());
     }
+}
+
+/// A page that keeps the worker busy dims the rows at once and shows the progress cursor after a
+/// moment; the cursor returns when the page is shown.
+void TestPageScript::busyPageShowsProgressCursor()
+{
+    ReportView *report = pagerView(1000);
+    QVERIFY(report);
+    QVERIFY(report->changePage(QStringLiteral("updateDataTable(0)")));
+    QCOMPARE(report
+                 ->js(QStringLiteral("setBusy(true); [displayBody().style.opacity,"
+                                     " document.documentElement.style.cursor].join()"))
+                 .toString(),
+             QStringLiteral("0.5,default"));
+    QTRY_COMPARE(report->js(QStringLiteral("document.documentElement.style.cursor")).toString(),
+                 QStringLiteral("progress"));
+    QCOMPARE(report
+                 ->js(QStringLiteral("setBusy(false); [displayBody().style.opacity,"
+                                     " document.documentElement.style.cursor].join()"))
+                 .toString(),
+             QStringLiteral("1,default"));
 }
 
 // ---- Moving devices and ordering tables ----------------------------------------------------

@@ -311,6 +311,20 @@ function flushPrintLayouts() {
     print.pendingPrintLayouts = undefined;
 }
 
+// The layout of every device of `info` (see deviceLayout), by device id.
+function deviceLayouts(info, showQGlobal, showVGlobal, showRGlobal, perChannelSettings) {
+    const settings = perChannelSettings || {};
+    const layouts = Object.create(null);
+    for (const d of Object.keys(info))
+        layouts[d] = deviceLayout(info[d], settings[d] || {}, showQGlobal, showVGlobal,
+                                  showRGlobal);
+    return layouts;
+}
+
+function visibleDeviceCount(layouts) {
+    return Object.keys(layouts).filter(d => layouts[d].visible).length;
+}
+
 // Decides per device which of PD, voltage and RIV values are shown, hides devices that show
 // nothing and gives the quantity cells their column spans (four columns per device). Returns the
 // number of visible devices.
@@ -322,16 +336,8 @@ function updateNum(showQGlobal, showVGlobal, showRGlobal, perChannelSettings) {
     const info = typeof window !== "undefined" ? window.deviceInfo : undefined;
     if (!info)
         return 0;
-    const settings = perChannelSettings || {};
-
-    let numVisible = 0;
-    const layouts = Object.create(null);
-    for (const d of Object.keys(info)) {
-        layouts[d] = deviceLayout(info[d], settings[d] || {}, showQGlobal, showVGlobal,
-                                  showRGlobal);
-        if (layouts[d].visible)
-            ++numVisible;
-    }
+    const layouts = deviceLayouts(info, showQGlobal, showVGlobal, showRGlobal, perChannelSettings);
+    const numVisible = visibleDeviceCount(layouts);
 
     const print = printBody();
     applyDeviceLayouts(screenElementsWithDeviceId(print), layouts);
@@ -1118,11 +1124,30 @@ function displayBody() {
     return document.querySelector("tbody.dataValuesDisplay");
 }
 
+// How long a page may take before the pointer shows it is being built (ms). The cursor is
+// inherited by every element of the page, so each change restyles the whole document: a page
+// that is ready sooner keeps the pointer as it is.
+function busyCursorDelay() {
+    return 200;
+}
+
 function setBusy(busy) {
     const display = displayBody();
     if (display)
         display.style.opacity = busy ? 0.5 : 1;
-    document.documentElement.style.cursor = busy ? "progress" : "default";
+    const root = document.documentElement;
+    if (window.busyCursorTimer !== undefined) {
+        window.clearTimeout(window.busyCursorTimer);
+        window.busyCursorTimer = undefined;
+    }
+    if (busy) {
+        window.busyCursorTimer = window.setTimeout(() => {
+            window.busyCursorTimer = undefined;
+            root.style.cursor = "progress";
+        }, busyCursorDelay());
+    } else if (root.style.cursor !== "default") {
+        root.style.cursor = "default";
+    }
 }
 
 // Asks the worker for the page that starts at `startRow`. A page number field that does not hold
@@ -1147,20 +1172,30 @@ function updateDataTable(startRow, fromPageEdit) {
         goToPage: textOption(options, "goToPage", "Go to page..."),
         decimalPoint: textOption(options, "decimalPoint", "."),
         perChannelSettings: options.perChannelSettings || {},
+        layouts: window.deviceInfo && window.lastOptions ? optionLayouts(options) : undefined,
         deviceOrder: headerDeviceOrder(),
         fromPageEdit: fromPageEdit === true,
     });
 }
 
-// Applies a page built by the worker at once; the busy state ends with the next frame.
+function optionLayouts(options) {
+    return deviceLayouts(window.deviceInfo, options.showQIec, options.showV, options.showRIV,
+                         options.perChannelSettings);
+}
+
+// Applies a page built by the worker at once; the busy state ends with the next frame. The rest
+// of the page has the devices' layouts since the options were applied; the new rows come with
+// them from the worker, and get them here when the options changed while the worker built them.
 function finishDataTableUpdate(content) {
     const display = displayBody();
     if (display)
         display.innerHTML = content.tableContent;
     const options = window.lastOptions;
-    if (options) {
-        redistributeTableWidth(updateNum(options.showQIec, options.showV, options.showRIV,
-                                         options.perChannelSettings));
+    if (options && window.deviceInfo) {
+        const layouts = optionLayouts(options);
+        if (display)
+            applyDeviceLayouts(display.querySelectorAll("[deviceId]"), layouts);
+        redistributeTableWidth(visibleDeviceCount(layouts));
     }
     const nav = document.getElementById("nav");
     if (nav)
@@ -1267,12 +1302,47 @@ function orderedDevices(info, order) {
     return listed.filter((id, i) => listed.indexOf(id) === i).concat(rest);
 }
 
+// The attributes after a cell's class and device that give it the device's layout (as
+// applyDeviceLayouts would set them), or its span of the report's columns without a layout.
+function cellLayoutAttributes(layout, classes, reportSpan) {
+    if (!layout)
+        return '" colspan="' + reportSpan + '"';
+    const span = layout.visible ? spanOfClassNames(layout, classes) : undefined;
+    const hidden = !layout.visible || span === 0;
+    return '" colspan="' + (span === undefined ? reportSpan : span) + '"'
+           + (hidden ? ' style="display: none;"' : "");
+}
+
+// spanOfClasses() for a class attribute's text.
+function spanOfClassNames(layout, classes) {
+    const names = classes.split(" ");
+    return spanOfClasses(layout, {contains: name => names.includes(name)});
+}
+
 function makeRows(opt, rows, info, startRow, endRow) {
     const settings = opt.perChannelSettings || {};
     const decimalPoint = opt.decimalPoint;
     const columns = valueColumns();
     const devices = orderedDevices(info, opt.deviceOrder);
+    const layouts = opt.layouts || {};
     const parts = [];
+    // The attributes of each device's cells, worked out once per page.
+    const cellAttributes = Object.create(null);
+    const emptyAttributes = Object.create(null);
+    for (const d of devices) {
+        const devInfo = info[d];
+        const vQuantity = (settings[d] && settings[d].vQuantity) || "rmsVoltage";
+        const hasRiv = !!devInfo.hasAnyRIV;
+        const hasV = !!devInfo[vQuantityToEnableFlag(devInfo, vQuantity)[1]];
+        const pdSpan = hasRiv && hasV ? 1 : !hasRiv && !hasV ? 4 : 2;
+        const rivSpan = !hasRiv ? 0 : hasV ? 1 : 2;
+        const vSpan = hasV ? 1 : 0;
+        cellAttributes[d] = columns.map(([classes]) => {
+            const span = classes.startsWith("pd ") ? pdSpan : classes === "riv" ? rivSpan : vSpan;
+            return cellLayoutAttributes(layouts[d], classes, span);
+        });
+        emptyAttributes[d] = !layouts[d] || layouts[d].visible ? "" : ' style="display: none;"';
+    }
 
     for (let r = startRow; r < endRow; ++r) {
         const row = rows[r];
@@ -1281,24 +1351,17 @@ function makeRows(opt, rows, info, startRow, endRow) {
         for (const d of devices) {
             const values = row.value ? row.value[d] : undefined;
             if (!values) {
-                parts.push('<td colspan="4" deviceId="', d, '"/>');
+                parts.push('<td colspan="4" deviceId="', d, '"', emptyAttributes[d], "/>");
                 continue;
             }
-            const devInfo = info[d];
-            const vQuantity = (settings[d] && settings[d].vQuantity) || "rmsVoltage";
-            const hasRiv = !!devInfo.hasAnyRIV;
-            const hasV = !!devInfo[vQuantityToEnableFlag(devInfo, vQuantity)[1]];
-            const pdSpan = hasRiv && hasV ? 1 : !hasRiv && !hasV ? 4 : 2;
-            const rivSpan = !hasRiv ? 0 : hasV ? 1 : 2;
-            const vSpan = hasV ? 1 : 0;
-
-            for (const [classes, key, unit] of columns) {
-                const span = classes.startsWith("pd ") ? pdSpan : classes === "riv" ? rivSpan : vSpan;
+            const attributes = cellAttributes[d];
+            for (let c = 0; c < columns.length; ++c) {
+                const [classes, key, unit] = columns[c];
                 let value = values[key];
                 if (value === undefined || value === 0)
                     value = NaN;
-                parts.push('<td class="', classes, '" deviceId="', d, '" colspan="', span,
-                           '"><div class="hoverable">', valueCellText(value, unit, decimalPoint),
+                parts.push('<td class="', classes, '" deviceId="', d, attributes[c],
+                           '><div class="hoverable">', valueCellText(value, unit, decimalPoint),
                            "</div></td>");
             }
         }
@@ -1307,28 +1370,166 @@ function makeRows(opt, rows, info, startRow, endRow) {
     return parts.join("");
 }
 
-// Runs in the worker of the live page: asks the "report" scheme for the records of the page
-// from `startRow` on. Returns {total, start, rows}, or null when the records cannot be had (the
-// page belongs to a report that is no longer loaded). A synchronous request is what a worker
-// may do; the window's thread never waits.
+// Pages of records the live page's worker keeps at hand.
+function recordCacheSize() {
+    return 8;
+}
+
+// The worker's pages of records, by URL, count and first row; the records of a report never
+// change once it is converted.
+function recordCache() {
+    if (!self.recordPages) {
+        self.recordPages = {
+            pages: new Map(),
+            pending: new Set(),
+            total: undefined,
+            built: new Map(), // pages of rows built ahead, by what they were built from
+            request: undefined, // the options of the latest page asked for
+        };
+    }
+    return self.recordPages;
+}
+
+function recordKey(url, start, count) {
+    return url + "?start=" + start + "&count=" + count;
+}
+
+// The first row of the page the scheme answers for `startRow`, once the row count is known: it
+// gives the last page for a start past it and the first for a negative one.
+function answeredStart(startRow, count, total) {
+    if (total === undefined)
+        return Math.trunc(startRow);
+    const lastStart = total > 0 ? Math.floor((total - 1) / count) * count : 0;
+    return Math.min(Math.max(0, Math.trunc(startRow)), lastStart);
+}
+
+// Puts `value` into `map` as its newest entry and forgets the oldest beyond the cache size.
+function keepNewest(map, key, value) {
+    map.delete(key);
+    map.set(key, value);
+    while (map.size > recordCacheSize())
+        map.delete(map.keys().next().value);
+}
+
+function keepRecords(url, count, page) {
+    const cache = recordCache();
+    cache.total = Number(page.total);
+    keepNewest(cache.pages, recordKey(url, Number(page.start), count), page);
+}
+
+// What a page of rows is built from: the options of its request with the first row it shows.
+function builtPageKey(opt, start) {
+    return JSON.stringify(
+            Object.assign({}, opt, {startRow: start, fromPageEdit: !!opt.fromPageEdit}));
+}
+
+// Builds the page from `start` on with the options of the latest request, unless it is built.
+function buildAhead(start) {
+    const cache = recordCache();
+    if (!cache.request)
+        return;
+    const opt = Object.assign({}, cache.request, {startRow: start, fromPageEdit: false});
+    const key = builtPageKey(opt, start);
+    if (!cache.built.has(key))
+        keepNewest(cache.built, key, buildDataTable(opt));
+}
+
+function parseRecords(text) {
+    const page = JSON.parse(text);
+    return page && Array.isArray(page.rows) ? page : null;
+}
+
+// Runs in the worker of the live page: the records of the page from `startRow` on, from the
+// worker's pages or asked of the "report" scheme. Returns {total, start, rows}, or null when the
+// records cannot be had (the page belongs to a report that is no longer loaded). A synchronous
+// request is what a worker may do; the window's thread never waits.
 function fetchRecords(url, startRow, count) {
+    const cache = recordCache();
+    const cached = cache.pages.get(recordKey(url, answeredStart(startRow, count, cache.total),
+                                             count));
+    if (cached)
+        return cached;
     try {
         const request = new XMLHttpRequest();
-        request.open("GET", url + "?start=" + Math.trunc(startRow) + "&count=" + count, false);
+        request.open("GET", recordKey(url, Math.trunc(startRow), count), false);
         request.send();
         if (request.status !== 200 && request.status !== 0)
             return null;
-        const page = JSON.parse(request.responseText);
-        return page && Array.isArray(page.rows) ? page : null;
+        const page = parseRecords(request.responseText);
+        if (page)
+            keepRecords(url, count, page);
+        return page;
     } catch (error) {
         console.warn("measured values not available: " + error);
         return null;
     }
 }
 
+// Runs in the worker after a page of the live page: asks in the background for the pages the
+// pager leads to next (the next, the previous, the last and the first page) and builds them with
+// the options of that page, so that they are at hand when asked for.
+function prefetchRecords(url, startRow, count) {
+    const cache = recordCache();
+    if (cache.total === undefined)
+        return;
+    const lastStart = answeredStart(cache.total, count, cache.total);
+    for (const wanted of [startRow + count, startRow - count, lastStart, 0]) {
+        const start = answeredStart(wanted, count, cache.total);
+        const key = recordKey(url, start, count);
+        if (cache.pages.has(key)) {
+            setTimeout(() => buildAhead(start), 0);
+            continue;
+        }
+        if (cache.pending.has(key))
+            continue;
+        cache.pending.add(key);
+        const request = new XMLHttpRequest();
+        request.open("GET", key, true);
+        request.onloadend = () => {
+            cache.pending.delete(key);
+            try {
+                const page = request.status === 200 || request.status === 0
+                                     ? parseRecords(request.responseText)
+                                     : null;
+                if (page) {
+                    keepRecords(url, count, page);
+                    buildAhead(Number(page.start));
+                }
+            } catch (error) {
+                // Asked for again when it is needed.
+            }
+        };
+        request.send();
+    }
+}
+
 // Runs in the worker: the rows of one page and the pager, as markup. The complete page has every
-// record in self.dataTable; the live page fetches the page's records from self.recordsUrl.
+// record in self.dataTable; the live page fetches the page's records from self.recordsUrl, and
+// then fetches and builds the pages the pager leads to next while the worker is idle.
 function makeDataTable(opt) {
+    if (!self.recordsUrl)
+        return buildDataTable(opt);
+    // The live page: the page may have been built ahead with the same options.
+    const url = self.recordsUrl;
+    const pageSize = rowsPerPage();
+    const cache = recordCache();
+    const requested = Math.max(0, Number(opt.startRow) || 0);
+    const start = () => answeredStart(requested, pageSize, cache.total);
+    const built = cache.total === undefined ? undefined
+                                            : cache.built.get(builtPageKey(opt, start()));
+    const content = built || buildDataTable(opt);
+    cache.request = opt;
+    if (cache.total !== undefined) {
+        const shown = start();
+        if (!built)
+            keepNewest(cache.built, builtPageKey(opt, shown), content);
+        // After this page has been handed over.
+        setTimeout(() => prefetchRecords(url, shown, pageSize), 0);
+    }
+    return content;
+}
+
+function buildDataTable(opt) {
     const info = self.deviceInfo || {};
     const pageSize = rowsPerPage();
     let requested = Number(opt.startRow);
