@@ -428,10 +428,18 @@ void MeasuredValuesPdfWriterTest::valuesKeepUnitAndDigits_data()
 {
     QTest::addColumn<int>("channels");
     QTest::addColumn<bool>("landscape");
-    QTest::newRow("4 channels portrait") << 4 << false;
-    QTest::newRow("4 channels landscape") << 4 << true;
-    QTest::newRow("8 channels portrait") << 8 << false;
-    QTest::newRow("8 channels landscape") << 8 << true;
+    QTest::addColumn<int>("pageSize");
+    QTest::addColumn<double>("fontSize");
+    const int a4 = int(QPageSize::A4);
+    const int letter = int(QPageSize::Letter);
+    QTest::newRow("1 channel A4 portrait") << 1 << false << a4 << 10.0;
+    QTest::newRow("4 channels A4 portrait") << 4 << false << a4 << 10.0;
+    QTest::newRow("4 channels A4 landscape") << 4 << true << a4 << 10.0;
+    QTest::newRow("8 channels A4 portrait") << 8 << false << a4 << 10.0;
+    QTest::newRow("8 channels A4 landscape") << 8 << true << a4 << 10.0;
+    QTest::newRow("2 channels A4 portrait 14 pt") << 2 << false << a4 << 14.0;
+    QTest::newRow("4 channels Letter portrait 14 pt") << 4 << false << letter << 14.0;
+    QTest::newRow("8 channels Letter landscape 14 pt") << 8 << true << letter << 14.0;
 }
 
 /// Guards against values cut at their column's edge and rows losing cells.
@@ -439,6 +447,8 @@ void MeasuredValuesPdfWriterTest::valuesKeepUnitAndDigits()
 {
     QFETCH(int, channels);
     QFETCH(bool, landscape);
+    QFETCH(int, pageSize);
+    QFETCH(double, fontSize);
     QString page;
     const auto handler = convertGenerated(channels, 150, &page, true);
     QVERIFY(handler);
@@ -450,7 +460,13 @@ void MeasuredValuesPdfWriterTest::valuesKeepUnitAndDigits()
 
     MeasuredValuesPrintOptions options;
     options.orientation = landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
-    const QString pdf = path(QStringLiteral("values-%1-%2.pdf").arg(channels).arg(landscape));
+    options.pageSize = QPageSize(QPageSize::PageSizeId(pageSize));
+    options.fontSize = fontSize;
+    const QString pdf = path(QStringLiteral("values-%1-%2-%3-%4.pdf")
+                                 .arg(channels)
+                                 .arg(landscape)
+                                 .arg(pageSize)
+                                 .arg(fontSize));
     const MeasuredValuesPrintResult result = draw(*handler, options, pdf);
     QVERIFY2(result.ok, qPrintable(result.errorMessage));
     QVERIFY(result.valueFontSize >= 6);
