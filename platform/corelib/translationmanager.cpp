@@ -66,19 +66,24 @@ QString TranslationManager::locale() const
 void TranslationManager::setLocale(const QString &name)
 {
     const QString language = normalizedLocaleName(name);
+    bool changed = false;
     {
         const QMutexLocker locker(&m_mutex);
-        if (language == m_locale)
+        // The stored locale is the starting one; its catalogues are installed only by the first
+        // reload, which a request for that same locale must not skip.
+        if (language == m_locale && m_translationsLoaded)
             return;
+        changed = language != m_locale;
         m_locale = language;
     }
     const QString path = settingsFilePath();
-    if (!path.isEmpty()) {
+    if (changed && !path.isEmpty()) {
         QSettings settings(path, QSettings::IniFormat);
         settings.setValue(localeKey(), language);
     }
     reloadTranslations();
-    emit localeChanged(language);
+    if (changed)
+        emit localeChanged(language);
 }
 
 void TranslationManager::addCatalogue(const QString &baseName)
@@ -109,6 +114,10 @@ void TranslationManager::reloadTranslations()
     if (!QCoreApplication::instance()) {
         qCWarning(lcCoreLib) << "no application object: translations are not installed";
     } else {
+        {
+            const QMutexLocker locker(&m_mutex);
+            m_translationsLoaded = true;
+        }
         for (const QString &baseName : qAsConst(catalogueNames)) {
             const QString path = QStringLiteral(":/Translations/%1_%2.qm").arg(baseName, language);
             if (!QFile::exists(path)) {
@@ -170,8 +179,7 @@ void TranslationManager::removeInstalledTranslators()
     m_translators.clear();
 }
 
-template<>
-TranslationManager &Singleton<TranslationManager>::instance()
+template<> TranslationManager &Singleton<TranslationManager>::instance()
 {
     static TranslationManager object;
     return object;

@@ -65,11 +65,11 @@ private:
     QString m_locale;
     QStringList m_catalogues;
     QList<QTranslator *> m_translators;
+    bool m_translationsLoaded = false;
 };
 
 // One instance for the whole process: defined inside the core library, so executables and
 // plug-ins that each instantiate the template still share it.
-template<>
-KORVANE_CORELIB_EXPORT TranslationManager &Singleton<TranslationManager>::instance();
+template<> KORVANE_CORELIB_EXPORT TranslationManager &Singleton<TranslationManager>::instance();
 
 } // namespace korvane::utilities

@@ -308,26 +308,41 @@ void TestCli::brokenReportShowsErrorBlock()
 void TestCli::localeIsAccepted_data()
 {
     QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("heading");
 
     const QString sample = samplePath();
-    QTest::newRow("English before the command") << QStringList {
-        QStringLiteral("--locale"), QStringLiteral("en"), QStringLiteral("html"), sample};
-    QTest::newRow("German before the command") << QStringList {
-        QStringLiteral("--locale"), QStringLiteral("de"), QStringLiteral("html"), sample};
+    QTest::newRow("English before the command")
+        << QStringList {QStringLiteral("--locale"), QStringLiteral("en"), QStringLiteral("html"),
+                        sample}
+        << QStringLiteral("General Information");
+    QTest::newRow("German before the command")
+        << QStringList {QStringLiteral("--locale"), QStringLiteral("de"), QStringLiteral("html"),
+                        sample}
+        << QStringLiteral("Allgemeine Informationen");
     QTest::newRow("French with a region")
-        << QStringList {QStringLiteral("--locale=fr_FR"), QStringLiteral("html"), sample};
-    QTest::newRow("Japanese after the command") << QStringList {
-        QStringLiteral("html"), sample, QStringLiteral("--locale"), QStringLiteral("ja")};
+        << QStringList {QStringLiteral("--locale=fr_FR"), QStringLiteral("html"), sample}
+        << QStringLiteral("Informations générales");
+    QTest::newRow("Japanese after the command")
+        << QStringList {QStringLiteral("html"), sample, QStringLiteral("--locale"),
+                        QStringLiteral("ja")}
+        << QStringLiteral("一般情報");
 }
 
+/// The page is in the language asked for, also when that language is already the stored one
+/// (the second run).
 void TestCli::localeIsAccepted()
 {
     QFETCH(QStringList, arguments);
+    QFETCH(QString, heading);
 
-    const ToolRun result = run(arguments);
-    QCOMPARE(result.exitCode, 0);
-    QVERIFY(result.out.startsWith(pageStart));
-    QVERIFY(result.out.endsWith(pageEnd));
+    for (int round = 1; round <= 2; ++round) {
+        const ToolRun result = run(arguments);
+        QCOMPARE(result.exitCode, 0);
+        QVERIFY(result.out.startsWith(pageStart));
+        QVERIFY(result.out.endsWith(pageEnd));
+        QVERIFY2(result.out.contains(heading.toUtf8()),
+                 qPrintable(QStringLiteral("run %1 has no \"%2\"").arg(round).arg(heading)));
+    }
 }
 
 void TestCli::csvWritesFile_data()
