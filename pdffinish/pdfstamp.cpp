@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTextLayout>
 
 namespace {
 
@@ -33,15 +34,30 @@ QFont footerFont(const QString &language)
     return font;
 }
 
-/// \a identity shortened with an ellipsis until it fits two lines of \a width.
-QString fitIdentity(const QString &identity, double width, const QFontMetricsF &metrics)
+/// Whether \a text in \a font on \a device wraps into at most two lines of \a width. Lines are
+/// counted rather than measured: a line of mixed scripts is taller than the font's own line.
+bool fitsTwoLines(const QString &text, const QFont &font, QPaintDevice *device, double width)
 {
-    const double twoLines = 2 * metrics.lineSpacing() + 0.5;
-    const auto fits = [&](const QString &text) {
-        const QRectF bounds
-            = metrics.boundingRect(QRectF(0, 0, width, 1000), Qt::TextWordWrap, text);
-        return bounds.height() <= twoLines && bounds.width() <= width + 0.5;
-    };
+    QTextLayout layout(text, font, device);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    int lines = 0;
+    bool withinWidth = true;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        withinWidth = withinWidth && line.naturalTextWidth() <= width + 0.5;
+        ++lines;
+    }
+    layout.endLayout();
+    return lines <= 2 && withinWidth;
+}
+
+/// \a identity shortened with an ellipsis until it fits two lines of \a width.
+QString fitIdentity(const QString &identity, double width, const QFont &font, QPaintDevice *device)
+{
+    const auto fits = [&](const QString &text) { return fitsTwoLines(text, font, device, width); };
     if (fits(identity))
         return identity;
     // The longest prefix that fits, found by halving.
@@ -65,8 +81,10 @@ void drawFooter(QPainter &painter, const PdfStampPage &page, const QFont &font,
                       page.size.width() - 2 * sideMargin, footerHeight);
     QFont bold = font;
     bold.setBold(true);
-    const QFontMetricsF metrics(font);
-    const QFontMetricsF boldMetrics(bold);
+    // Measured on the PDF itself: its resolution is not the screen's.
+    QPaintDevice *device = painter.device();
+    const QFontMetricsF metrics(font, device);
+    const QFontMetricsF boldMetrics(bold, device);
 
     const double numberWidth = metrics.horizontalAdvance(page.pageNumber);
     const double markWidth = boldMetrics.horizontalAdvance(page.mark);
@@ -92,7 +110,7 @@ void drawFooter(QPainter &painter, const PdfStampPage &page, const QFont &font,
         const QRectF box(left, area.top(), identityWidth, area.height());
         QString &text = (*fitted)[qRound(identityWidth * 10)];
         if (text.isEmpty())
-            text = fitIdentity(page.identity, identityWidth, metrics);
+            text = fitIdentity(page.identity, identityWidth, font, device);
         painter.drawText(box, Qt::AlignLeft | vertical | Qt::TextWordWrap, text);
     }
 }

@@ -151,6 +151,8 @@ private slots:
     void footerAndInformation();
     void footerOffAndIncomplete_data();
     void footerOffAndIncomplete();
+    void identityFitsTheFoot_data();
+    void identityFitsTheFoot();
     void pagesOfSeveralPdfs();
     void failureLeavesTheTargetAlone_data();
     void failureLeavesTheTargetAlone();
@@ -246,6 +248,45 @@ void TestPdfFinish::footerOffAndIncomplete()
     }
     // The document information is there without the footer too.
     QCOMPARE(document->info(QStringLiteral("Author")), QStringLiteral("S. Brandt"));
+}
+
+void TestPdfFinish::identityFitsTheFoot_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("specimen");
+    QTest::addColumn<bool>("whole");
+    const QString usual = QStringLiteral("Power transformer 40 MVA, SN 2210-447");
+    QTest::newRow("English") << QStringLiteral("en") << usual << true;
+    QTest::newRow("German") << QStringLiteral("de") << usual << true;
+    QTest::newRow("Japanese") << QStringLiteral("ja") << usual << true;
+    QTest::newRow("Chinese") << QStringLiteral("zh") << usual << true;
+    QTest::newRow("too long for two lines")
+        << QStringLiteral("ja")
+        << QStringLiteral("Transformer ").repeated(40) + QStringLiteral("END") << false;
+}
+
+/// Guards against an identity cut although it fits the foot of the page: the footer is
+/// measured at the PDF's resolution, not the screen's.
+void TestPdfFinish::identityFitsTheFoot()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, specimen);
+    QFETCH(bool, whole);
+    const QString printed = work(QStringLiteral("a4.pdf"));
+    QVERIFY(drawPdf(printed, {QSizeF(595, 842)}, QStringLiteral("page")));
+    PdfFinishOptions options = identity();
+    options.language = language;
+    options.specimen = specimen;
+    // The identity's last part, in letters only: the test looks for it whole.
+    options.testDate = QStringLiteral("Midsummer");
+    const QString target = work(QStringLiteral("identity.pdf"));
+    QString error;
+    QVERIFY2(finishReportPdf(printed, options, target, &error), qPrintable(error));
+    const auto document = openPdf(target);
+    QVERIFY(document);
+    const QString text = pageTexts(*document).constFirst();
+    // A cut identity ends before its last part.
+    QVERIFY2(text.contains(QLatin1String("Midsummer")) == whole, qPrintable(text));
 }
 
 void TestPdfFinish::pagesOfSeveralPdfs()
