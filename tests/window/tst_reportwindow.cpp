@@ -1783,18 +1783,22 @@ void TestReportWindow::generatedReportExportsPdf()
              qPrintable(pageInfo));
 }
 
-/// Writes the gated report into \a folder and loads it past its gate; its next conversion (the
-/// print page's or the PDF drawing's) waits at the gate again.
-static bool loadGatedReport(WindowHost &host, const QTemporaryDir &folder, QString *report)
+/// Writes the gated report into \a folder, loads it past its gate and makes \a folder the PDF
+/// folder; the report's next conversion (the print page's or the PDF drawing's) waits at the
+/// gate again. Returns the PDF file name the export will write, or nothing on failure.
+static QString loadGatedReport(WindowHost &host, const QTemporaryDir &folder)
 {
-    *report = folder.filePath(QStringLiteral("gated-report.kvxml"));
-    if (!GatedReport::write(*report, GatedReport::report(QStringLiteral("Gated channel"))))
-        return false;
+    const QString report = folder.filePath(QStringLiteral("gated-report.kvxml"));
+    if (!GatedReport::write(report, GatedReport::report(QStringLiteral("Gated channel"))))
+        return {};
     GatedReport::codec().arm();
     GatedReport::codec().release();
-    const bool loaded = host.loadReport(*report);
+    const bool loaded = host.loadReport(report);
     GatedReport::codec().arm();
-    return loaded;
+    if (!loaded)
+        return {};
+    host.viewModel()->setProperty("pdfFolder", folderUrl(folder));
+    return host.viewModel()->property("pdfFileName").toString();
 }
 
 /// Lets every conversion still waiting at the gate go on when a test ends early.
@@ -1807,11 +1811,9 @@ void TestReportWindow::cancelledPdfExportWritesNoFile()
 {
     QTemporaryDir folder;
     WindowHost host;
-    QString report;
     const GateOpener opener;
-    QVERIFY(loadGatedReport(host, folder, &report));
-    host.viewModel()->setProperty("pdfFolder", folderUrl(folder));
-    const QString pdfFile = host.viewModel()->property("pdfFileName").toString();
+    const QString pdfFile = loadGatedReport(host, folder);
+    QVERIFY(!pdfFile.isEmpty());
     QVERIFY(!QFileInfo::exists(pdfFile));
     QSignalSpy printed(host.window(), SIGNAL(pdfExportFinished(QString, bool)));
 
@@ -1930,11 +1932,9 @@ void TestReportWindow::pdfExportCancelledWhileDrawingKeepsTheEarlierFile()
 {
     QTemporaryDir folder;
     WindowHost host;
-    QString report;
     const GateOpener opener;
-    QVERIFY(loadGatedReport(host, folder, &report));
-    host.viewModel()->setProperty("pdfFolder", folderUrl(folder));
-    const QString pdfFile = host.viewModel()->property("pdfFileName").toString();
+    const QString pdfFile = loadGatedReport(host, folder);
+    QVERIFY(!pdfFile.isEmpty());
     writeFile(pdfFile, "earlier");
     QSignalSpy finished(host.viewModel(), SIGNAL(pdfExportFinished(bool, QString)));
     const auto beingFinished = [&host] {
