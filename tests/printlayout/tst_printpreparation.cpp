@@ -94,6 +94,9 @@ void TestPrintPreparation::preparesAndRestoresThePage()
             splitSettings: document.querySelectorAll("#configuration tr.printBlockRow").length,
             keeps: keeps.map(keep => keep.nextElementSibling.id).join(","),
             // A length the engine did not take leaves the property empty.
+            // The assessment starts with the first channel's diagrams: its block is as tall.
+            assessmentExtent: keeps.filter(keep => keep.nextElementSibling.id === "assessment")
+                                   .map(keep => keep.style.paddingTop).join(","),
             sized: keeps.every(keep => keep.style.height !== "" && keep.style.paddingTop !== ""
                                        && keep.style.marginBottom !== ""),
         };
@@ -107,6 +110,8 @@ void TestPrintPreparation::preparesAndRestoresThePage()
     QCOMPARE(prepared.value(QStringLiteral("keeps")).toString(),
              QStringLiteral("headData,configuration,data,screenshots,assessment"));
     QVERIFY(prepared.value(QStringLiteral("sized")).toBool());
+    const QString assessmentExtent = prepared.value(QStringLiteral("assessmentExtent")).toString();
+    QVERIFY2(assessmentExtent.endsWith(u'%'), qPrintable(assessmentExtent));
 
     report.js(QStringLiteral("restoreAfterPrinting()"));
     QCOMPARE(report.js(QLatin1String(structureScript)).toString(), before);

@@ -750,7 +750,9 @@ function keepSectionStartsTogether() {
 function sectionStartHeight(table) {
     const caption = 3;
     const head = table.tHead && isShown(table.tHead) ? 4 : 0;
-    const shownRows = Array.from(table.querySelectorAll(":scope > tbody > tr")).filter(isShown);
+    // The rows whose content moved elsewhere for print are still laid out for the screen here.
+    const shownRows = Array.from(table.querySelectorAll(":scope > tbody > tr"))
+                          .filter(row => isShown(row) && !row.classList.contains("printMoved"));
     const first = shownRows[0];
     if (table.id === "headData")
         return {em: caption + 2.4 * Math.min(3, shownRows.length), extent: "0px"};
