@@ -241,6 +241,9 @@ void TestPrintedPages::headingsStayWithTheirContent_data()
     QTest::newRow("engine-printed values, A4 portrait")
         << QStringLiteral("en") << QStringLiteral("A4") << QStringLiteral("portrait") << engine
         << true << QString();
+    QTest::newRow("engine-printed values, A4 landscape")
+        << QStringLiteral("en") << QStringLiteral("A4") << QStringLiteral("landscape") << engine
+        << true << QString();
     QTest::newRow("engine-printed values, Letter portrait")
         << QStringLiteral("en") << QStringLiteral("Letter") << QStringLiteral("portrait") << engine
         << true << QString();
