@@ -181,6 +181,8 @@ private:
 void TestPrintedPages::initTestCase()
 {
     QVERIFY(m_work.isValid());
+    // The tools store their language: they keep it away from the user's settings.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_work.filePath(QStringLiteral("config"))));
     m_report = m_work.filePath(QStringLiteral("report.kvxml"));
     // Four channels with screenshots, pass/fail and several inception/extinction entries.
     const Run generated
@@ -219,14 +221,13 @@ void TestPrintedPages::headingsStayWithTheirContent_data()
     QTest::addColumn<QString>("pageSize");
     QTest::addColumn<QString>("orientation");
     QTest::addColumn<QStringList>("options");
-    // The measured values drawn page by page fill their pages by their own rules: with them
-    // only the headings are looked at.
+    // Whether half-empty pages count as faults.
     QTest::addColumn<bool>("checkFill");
     // Empty for the generated report.
     QTest::addColumn<QString>("report");
 
     const QStringList none;
-    const QStringList drawn {QStringLiteral("--draw-measured-values")};
+    const QStringList engine {QStringLiteral("--engine-measured-values")};
     QTest::newRow("A4 portrait") << QStringLiteral("en") << QStringLiteral("A4")
                                  << QStringLiteral("portrait") << none << true << QString();
     QTest::newRow("A4 landscape") << QStringLiteral("en") << QStringLiteral("A4")
@@ -237,12 +238,18 @@ void TestPrintedPages::headingsStayWithTheirContent_data()
                                       << QStringLiteral("landscape") << none << true << QString();
     QTest::newRow("German A4 portrait") << QStringLiteral("de") << QStringLiteral("A4")
                                         << QStringLiteral("portrait") << none << true << QString();
-    QTest::newRow("drawn values, A4 portrait")
-        << QStringLiteral("en") << QStringLiteral("A4") << QStringLiteral("portrait") << drawn
-        << false << QString();
-    QTest::newRow("drawn values, Letter landscape")
-        << QStringLiteral("en") << QStringLiteral("Letter") << QStringLiteral("landscape") << drawn
-        << false << QString();
+    QTest::newRow("engine-printed values, A4 portrait")
+        << QStringLiteral("en") << QStringLiteral("A4") << QStringLiteral("portrait") << engine
+        << true << QString();
+    QTest::newRow("engine-printed values, A4 landscape")
+        << QStringLiteral("en") << QStringLiteral("A4") << QStringLiteral("landscape") << engine
+        << true << QString();
+    QTest::newRow("engine-printed values, Letter portrait")
+        << QStringLiteral("en") << QStringLiteral("Letter") << QStringLiteral("portrait") << engine
+        << true << QString();
+    QTest::newRow("engine-printed values, Letter landscape")
+        << QStringLiteral("en") << QStringLiteral("Letter") << QStringLiteral("landscape") << engine
+        << true << QString();
     const QString sample = QStringLiteral(QUILLMERE_SOURCE_DIR "/samples/sample-report.kvxml");
     QTest::newRow("sample, A4 portrait") << QStringLiteral("en") << QStringLiteral("A4")
                                          << QStringLiteral("portrait") << none << true << sample;
@@ -283,6 +290,11 @@ void TestPrintedPages::headingsStayWithTheirContent()
     std::unique_ptr<Poppler::Page> first(document->page(0));
     const double contentHeight = first->pageSizeF().height() - 2 * marginPoints;
 
+    const auto isColumnHeader = [&](const Line &line) {
+        const QStringList words = line.text.split(QLatin1Char(' '));
+        return std::all_of(words.cbegin(), words.cend(),
+                           [&](const QString &word) { return headerWords.contains(word); });
+    };
     QStringList problems;
     for (int index = 0; index < pages.size(); ++index) {
         const Line &last = pages.at(index).last();
@@ -290,9 +302,7 @@ void TestPrintedPages::headingsStayWithTheirContent()
             problems.append(QStringLiteral("page %1 ends with the heading \"%2\"")
                                 .arg(index + 1)
                                 .arg(last.text));
-        const QStringList lastWords = last.text.split(QLatin1Char(' '));
-        if (std::all_of(lastWords.cbegin(), lastWords.cend(),
-                        [&](const QString &word) { return headerWords.contains(word); }))
+        if (isColumnHeader(last))
             problems.append(QStringLiteral("page %1 ends with the column headers \"%2\"")
                                 .arg(index + 1)
                                 .arg(last.text));
@@ -303,10 +313,18 @@ void TestPrintedPages::headingsStayWithTheirContent()
         const double filled = (last.bottom - marginPoints) / contentHeight;
         const Line &next = pages.at(index + 1).first();
         const bool nextStartsSection = headings.contains(compact(next.text));
-        if (checkFill && filled < 0.5 && !nextStartsSection)
-            problems.append(QStringLiteral("page %1 is filled to %2 % only")
-                                .arg(index + 1)
-                                .arg(qRound(100 * filled)));
+        // The drawn measured values print their channels in blocks of columns, the rows of
+        // one span for each block in turn: the last page of a block may be short. The next
+        // block's pages start with other channels than this page.
+        const Line &first = pages.at(index).first();
+        const bool nextStartsChannelBlock
+            = isColumnHeader(first) && isColumnHeader(next) && first.text != next.text;
+        if (checkFill && filled < 0.5 && !nextStartsSection && !nextStartsChannelBlock)
+            problems.append(
+                QStringLiteral("page %1 is filled to %2 % only, the next starts with \"%3\"")
+                    .arg(index + 1)
+                    .arg(qRound(100 * filled))
+                    .arg(next.text));
     }
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
 }

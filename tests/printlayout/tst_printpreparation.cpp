@@ -1,7 +1,7 @@
 // The page script's preparation for printing on a converted four-channel report: each channel's
-// diagrams get a row of their own, the assessment's heading rows go with their first rows, the
-// settings rows are split, every section gets its keeping block with a size the engine takes,
-// and afterwards the page is as it was.
+// diagrams get a row of their own in a table without column headers, the assessment's heading
+// rows go with their first rows, the settings rows are split, every section gets its keeping
+// block with a size the engine takes, and afterwards the page is as it was.
 #include "reportconverter.h"
 #include "reportpagefixture.h"
 
@@ -86,7 +86,13 @@ void TestPrintPreparation::preparesAndRestoresThePage()
                                      .js(QStringLiteral(R"((function () {
         const keeps = Array.from(document.querySelectorAll("#body > div.printKeep"));
         return {
-            diagramRows: document.querySelectorAll("#assessment tr.printDiagrams").length,
+            // The diagram rows and the caption stand in a table without column headers, the
+            // assessment keeps its headers over the other rows.
+            diagramRows: document.querySelectorAll("#printAssessmentDiagrams tr.printDiagrams").length,
+            diagramTable: [document.querySelector("#printAssessmentDiagrams > caption") !== null,
+                           document.querySelector("#printAssessmentDiagrams > thead") === null,
+                           document.querySelector("#assessment > caption") === null,
+                           document.querySelector("#assessment > thead") !== null].join(","),
             diagramsPerRow: Array.from(document.querySelectorAll("tr.printDiagrams"))
                                  .map(row => row.querySelectorAll("svg.dia").length).join(","),
             movedRows: document.querySelectorAll("#assessment tr.printMoved").length,
@@ -94,6 +100,9 @@ void TestPrintPreparation::preparesAndRestoresThePage()
             splitSettings: document.querySelectorAll("#configuration tr.printBlockRow").length,
             keeps: keeps.map(keep => keep.nextElementSibling.id).join(","),
             // A length the engine did not take leaves the property empty.
+            // The assessment starts with the first channel's diagrams: its block is as tall.
+            assessmentExtent: keeps.filter(keep => keep.nextElementSibling.id === "printAssessmentDiagrams")
+                                   .map(keep => keep.style.paddingTop).join(","),
             sized: keeps.every(keep => keep.style.height !== "" && keep.style.paddingTop !== ""
                                        && keep.style.marginBottom !== ""),
         };
@@ -101,12 +110,17 @@ void TestPrintPreparation::preparesAndRestoresThePage()
                                      .toMap();
     QCOMPARE(prepared.value(QStringLiteral("diagramRows")).toInt(), 3);
     QCOMPARE(prepared.value(QStringLiteral("diagramsPerRow")).toString(), QStringLiteral("2,2,2"));
+    QCOMPARE(prepared.value(QStringLiteral("diagramTable")).toString(),
+             QStringLiteral("true,true,true,true"));
     QCOMPARE(prepared.value(QStringLiteral("movedRows")).toInt(), 2);
     QCOMPARE(prepared.value(QStringLiteral("joinedHeadings")).toInt(), 2);
     QVERIFY(prepared.value(QStringLiteral("splitSettings")).toInt() > 0);
     QCOMPARE(prepared.value(QStringLiteral("keeps")).toString(),
-             QStringLiteral("headData,configuration,data,screenshots,assessment"));
+             QStringLiteral(
+                 "headData,configuration,data,screenshots,printAssessmentDiagrams,assessment"));
     QVERIFY(prepared.value(QStringLiteral("sized")).toBool());
+    const QString assessmentExtent = prepared.value(QStringLiteral("assessmentExtent")).toString();
+    QVERIFY2(assessmentExtent.endsWith(u'%'), qPrintable(assessmentExtent));
 
     report.js(QStringLiteral("restoreAfterPrinting()"));
     QCOMPARE(report.js(QLatin1String(structureScript)).toString(), before);

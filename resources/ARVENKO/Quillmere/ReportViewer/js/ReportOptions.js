@@ -632,6 +632,53 @@ function returnDiagramsToTheirCells() {
         row.classList.remove("printMoved");
 }
 
+// The channels' column headers stand above the pass/fail and inception/extinction rows, not
+// above the channels' diagram rows that span all their columns: while the page prints, the
+// caption and the diagram rows go into a table of their own without column headers before the
+// assessment table, which keeps its headers (repeated on every printed page) and other rows.
+function separateDiagramRowsFromHeaders() {
+    const table = document.getElementById("assessment");
+    const diagramRows = table ? Array.from(table.querySelectorAll("tr.printDiagrams")) : [];
+    if (diagramRows.length === 0)
+        return;
+    const diagrams = document.createElement("table");
+    diagrams.id = "printAssessmentDiagrams";
+    const body = document.createElement("tbody");
+    diagrams.appendChild(body);
+    for (const row of diagramRows)
+        body.appendChild(row);
+    if (table.caption)
+        diagrams.insertBefore(table.caption, body);
+    table.parentNode.insertBefore(diagrams, table);
+    table.classList.add("printAfterDiagrams");
+    if (printedRows(table).length === 0)
+        table.classList.add("printEmptied");
+}
+
+function joinDiagramRowsWithHeaders() {
+    const diagrams = document.getElementById("printAssessmentDiagrams");
+    const table = document.getElementById("assessment");
+    if (!diagrams || !table)
+        return;
+    if (diagrams.caption)
+        table.insertBefore(diagrams.caption, table.firstChild);
+    // The rows go back after the diagram rows they stand for.
+    let previous = document.getElementById("qvDiagrams") || document.getElementById("timeDiagrams");
+    for (const row of Array.from(diagrams.querySelectorAll("tr.printDiagrams"))) {
+        previous.parentNode.insertBefore(row, previous.nextSibling);
+        previous = row;
+    }
+    diagrams.parentNode.removeChild(diagrams);
+    table.classList.remove("printAfterDiagrams", "printEmptied");
+}
+
+// The rows of a table's bodies that print: while printing starts the page is still laid out
+// for the screen, where the rows whose content moved elsewhere for print are shown.
+function printedRows(table) {
+    return Array.from(table.querySelectorAll(":scope > tbody > tr"))
+        .filter(row => isShown(row) && !row.classList.contains("printMoved"));
+}
+
 // A heading row inside a table (the pass/fail and inception/extinction parts of the assessment)
 // must not end a page: while the page prints, it and the row after it sit in a table of their
 // own inside one row, as the screenshots' titles do.
@@ -741,22 +788,29 @@ function keepSectionStartsTogether() {
         const table = document.getElementById(id);
         if (!table || table.parentNode !== body || !isShown(table))
             continue;
-        const start = sectionStartHeight(table);
-        const keep = document.createElement("div");
-        keep.className = "printKeep";
-        keep.style.height = start.em + "em";
-        keep.style.paddingTop = start.extent;
-        keep.style.marginBottom = "calc(" + -start.em + "em - " + start.extent + ")";
-        body.insertBefore(keep, table);
+        const diagrams = table.previousElementSibling;
+        if (diagrams && diagrams.id === "printAssessmentDiagrams")
+            insertKeep(body, diagrams, sectionStartHeight(diagrams));
+        if (!table.classList.contains("printEmptied"))
+            insertKeep(body, table, sectionStartHeight(table));
     }
+}
+
+function insertKeep(body, table, start) {
+    const keep = document.createElement("div");
+    keep.className = "printKeep";
+    keep.style.height = start.em + "em";
+    keep.style.paddingTop = start.extent;
+    keep.style.marginBottom = "calc(" + -start.em + "em - " + start.extent + ")";
+    body.insertBefore(keep, table);
 }
 
 // The caption, the column headers and the first rows of a section in print, estimated: the texts
 // in em, what scales with the text width as a length of its own (a percentage of it).
 function sectionStartHeight(table) {
-    const caption = 3;
+    const caption = table.caption ? 3 : 0;
     const head = table.tHead && isShown(table.tHead) ? 4 : 0;
-    const shownRows = Array.from(table.querySelectorAll(":scope > tbody > tr")).filter(isShown);
+    const shownRows = printedRows(table);
     const first = shownRows[0];
     if (table.id === "headData")
         return {em: caption + 2.4 * Math.min(3, shownRows.length), extent: "0px"};
@@ -770,13 +824,20 @@ function sectionStartHeight(table) {
             cell => cell.firstElementChild ? cell.firstElementChild.offsetHeight : 0));
         return {em: caption + head + 1 + Math.min(30, 1.3 * tallest / fontSize), extent: "0px"};
     }
-    if (table.id === "assessment" && first && first.classList.contains("printDiagrams")) {
+    if (first && first.classList.contains("printDiagrams")) {
         // The diagrams side by side at one scale in the cell beside the time column.
         const boxes = Array.from(first.querySelectorAll("svg.dia")).map(svg => svg.viewBox.baseVal);
         const width = boxes.reduce((sum, box) => sum + (box ? box.width : 0), 0);
         const height = Math.max(0, ...boxes.map(box => (box ? box.height : 0)));
         const ratio = width > 0 ? height / width : 0.75;
         return {em: caption + head + 1, extent: 100 * Math.max(0.4, ratio) + "%"};
+    }
+    if (first && first.classList.contains("printPair")) {
+        // A part's heading with its first row (the assessment after its diagrams), from their
+        // height on the screen, which the wider screen cells' padding keeps above the printed.
+        const fontSize = parseFloat(getComputedStyle(first).fontSize) || 13;
+        const pair = Math.min(20, first.offsetHeight / fontSize);
+        return {em: caption + head + 1 + Math.max(5, pair), extent: "0px"};
     }
     if (table.id === "screenshots") {
         const headers = Math.max(1, shownChannelHeaders(table).length);
@@ -807,6 +868,7 @@ function prepareForPrinting() {
     joinScreenshotTitlesWithImages();
     printDiagramsPerChannel();
     joinHeadingRowsWithTheirFirstRow();
+    separateDiagramRowsFromHeaders();
     splitSettingsRowsIntoBlocks();
     document.documentElement.classList.add("printLayout");
     adjustDiagramLabels();
@@ -818,6 +880,7 @@ function restoreAfterPrinting() {
     releaseSectionStarts();
     document.documentElement.classList.remove("printLayout");
     joinSettingsBlocks();
+    joinDiagramRowsWithHeaders();
     separateHeadingRows();
     returnDiagramsToTheirCells();
     adjustDiagramLabels();
