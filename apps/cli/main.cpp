@@ -88,13 +88,7 @@ int main(int argc, char *argv[])
         korvane::CoreLibrary::deinitialize();
         return exitUsage;
     }
-    // The manager starts in the language stored by the run before; setLocale installs the
-    // catalogues only when it changes that language, so an unchanged one is installed here.
-    auto &translations = korvane::utilities::TranslationManager::instance();
-    const QString storedLocale = translations.locale();
-    translations.setLocale(commandLine.locale());
-    if (translations.locale() == storedLocale)
-        translations.reloadTranslations();
+    korvane::utilities::TranslationManager::instance().setLocale(commandLine.locale());
 
     const int exitCode = command.run(commandLine.commandOptions(), commandLine.reportFiles());
     korvane::CoreLibrary::deinitialize();

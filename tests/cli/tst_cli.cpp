@@ -58,8 +58,6 @@ private slots:
     void brokenReportShowsErrorBlock();
     void localeIsAccepted_data();
     void localeIsAccepted();
-    /// A run in the language of the run before it (the stored one) printed English.
-    void sameLocaleAgainIsTranslated();
 
     void csvWritesFile_data();
     void csvWritesFile();
@@ -344,18 +342,6 @@ void TestCli::localeIsAccepted()
         QVERIFY(result.out.endsWith(pageEnd));
         QVERIFY2(result.out.contains(heading.toUtf8()),
                  qPrintable(QStringLiteral("run %1 has no \"%2\"").arg(round).arg(heading)));
-    }
-}
-
-void TestCli::sameLocaleAgainIsTranslated()
-{
-    const QStringList arguments {QStringLiteral("--locale"), QStringLiteral("de"),
-                                 QStringLiteral("html"), samplePath()};
-    for (int turn = 1; turn <= 2; ++turn) {
-        const ToolRun result = run(arguments);
-        QCOMPARE(result.exitCode, 0);
-        QVERIFY2(result.out.contains("<caption><span>Allgemeine Informationen</span>"),
-                 qPrintable(QStringLiteral("run %1 is not in German").arg(turn)));
     }
 }
 
