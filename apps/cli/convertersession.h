@@ -55,8 +55,8 @@ public:
     double readFraction() const { return m_converter ? m_converter->readFraction() : 0.0; }
 
     /// Waits until the worker has returned from its last request and ends the worker thread.
-    /// The converter's writer may still flush into the output device after it has reported the
-    /// result, so an output device must not be closed before this returns.
+    /// The page stream is ended before the result is reported, so the output is complete once
+    /// convert() returns; this only lets the worker finish the request before the session ends.
     void finish();
 
 private:

@@ -2,10 +2,9 @@
 // scheme serves, shows the page in an offscreen web view, applies the report options as the
 // report window does and prints the page to a PDF file.
 //
-// The conversion runs to its end before the page is loaded, so the pipe device is never read
-// while the converter may still write into it. A report that cannot be converted gives no PDF
-// file (its error page would print almost blank: the error block is not printed) but the page's
-// error text on stderr and exit code 1.
+// The conversion runs to its end, and its page stream is ended, before the page is loaded. A report
+// that cannot be converted gives no PDF file (its error page would print almost blank: the error
+// block is not printed) but the page's error text on stderr and exit code 1.
 #include "pdfcommand.h"
 #include "batch.h"
 #include "clilogging.h"
@@ -298,7 +297,7 @@ bool convertIntoPipe(const QString &reportFile, bool withRows, PagePrinter &prin
     progress.setSession(nullptr);
     *verdict = converted ? Batch::judgeRead(reportFile, session)
                          : Batch::readFailure(reportFile, session);
-    session.finish(); // the writer is done with the pipe only now
+    session.finish();
     pipe->finishWriting();
     return converted;
 }

@@ -124,9 +124,9 @@ bool convertPage(const QString &reportFile, QIODevice *output, bool standalone,
     *verdict = converted ? Batch::judgeRead(reportFile, session)
                          : Batch::readFailure(reportFile, session);
     if (converted && !session.isReport())
-        *verdict = failedOutcome(QStringLiteral("%1 is not a PD measurement report")
-                                     .arg(Batch::name(reportFile)));
-    session.finish(); // the last bytes may follow the result signal
+        *verdict = failedOutcome(
+            QStringLiteral("%1 is not a PD measurement report").arg(Batch::name(reportFile)));
+    session.finish();
     if (!standalone || !converted)
         return converted;
     buffer.close();
