@@ -1,6 +1,5 @@
 // QML extension plug-in of the module "ARVENKO.Quillmere.ReportViewer".
 #include "reportviewerplugin.h"
-#include "pluginlogging.h"
 
 #include "corelibrary.h"
 #include "reportoptionsviewmodel.h"
@@ -8,7 +7,6 @@
 #include "reportviewmodel.h"
 #include "translationmanager.h"
 
-#include <QDir>
 #include <QFile>
 #include <QUrl>
 #include <QtQml>
@@ -21,42 +19,26 @@ struct QmlFileType
 {
     const char *typeName;
     const char *fileName;
-    bool singleton;
 };
 
 // The module's QML file types, registered in this order.
 const QmlFileType QmlFileTypes[] = {
-    {"ReportWindow", "ReportWindow.qml", false},
-    {"ReportWindowButton", "ReportWindowButton.qml", false},
-    {"ReportOptions", "ReportOptions.qml", false},
-    {"GeneralOptions", "GeneralOptions.qml", false},
-    {"CsvExportOptions", "CsvExportOptions.qml", false},
-    {"PdfExportOptions", "PdfExportOptions.qml", false},
+    {"ReportWindow", "ReportWindow.qml"},         {"ReportWindowButton", "ReportWindowButton.qml"},
+    {"ReportOptions", "ReportOptions.qml"},       {"GeneralOptions", "GeneralOptions.qml"},
+    {"CsvExportOptions", "CsvExportOptions.qml"}, {"PdfExportOptions", "PdfExportOptions.qml"},
 };
 
 void registerQmlFileType(const QmlFileType &row)
 {
     const QString fileName = QLatin1String(row.fileName);
     const QUrl url(QStringLiteral("qrc:///ARVENKO/Quillmere/ReportViewer/%1").arg(fileName));
-    if (url.isRelative()) {
-        qCWarning(lcPlugin) << (row.singleton ? "qmlRegisterSingletonType requires absolute URLs."
-                                              : "qmlRegisterType requires absolute URLs.");
-        return;
-    }
-    // The QML files join the module together with their compiled units; until then a row
-    // whose file is not in the resources is left out.
+    // A row whose file is not in the resources is left out rather than registered broken.
     if (!QFile::exists(QStringLiteral(":/ARVENKO/Quillmere/ReportViewer/") + fileName))
         return;
-    if (row.singleton)
-        qmlRegisterSingletonType(url, ModuleName, 1, 0, row.typeName);
-    else
-        qmlRegisterType(url, ModuleName, 1, 0, row.typeName);
+    qmlRegisterType(url, ModuleName, 1, 0, row.typeName);
 }
 
 } // namespace
-
-// The lookup of ahead-of-time compiled QML units is registered with the QML engine here, at
-// library load, once the units are linked in (see qmlCacheKeyForUrl for the key).
 
 ReportViewerPlugin::ReportViewerPlugin(QObject *parent) : QQmlExtensionPlugin(parent)
 {
@@ -84,16 +66,4 @@ void ReportViewerPlugin::registerTypes(const char *uri)
     auto &translations = korvane::utilities::TranslationManager::instance();
     translations.addCatalogue(QStringLiteral("ReportViewerPlugin"));
     translations.reloadTranslations();
-}
-
-QString ReportViewerPlugin::qmlCacheKeyForUrl(const QUrl &url)
-{
-    if (url.scheme() != QLatin1String("qrc"))
-        return {};
-    QString path = QDir::cleanPath(url.path(QUrl::FullyDecoded));
-    if (path.isEmpty() || path == QLatin1String("."))
-        return {};
-    if (!path.startsWith(QLatin1Char('/')))
-        path.prepend(QLatin1Char('/'));
-    return path;
 }

@@ -2,9 +2,6 @@
 #pragma once
 
 #include <QQmlExtensionPlugin>
-#include <QString>
-
-class QUrl;
 
 class ReportViewerPlugin : public QQmlExtensionPlugin
 {
@@ -16,8 +13,4 @@ public:
     ~ReportViewerPlugin() override;
 
     void registerTypes(const char *uri) override;
-
-    /// The key of the ahead-of-time compiled unit for \a url: its cleaned, fully decoded path
-    /// with a leading "/", or an empty text for URLs that are not "qrc" or have no path.
-    static QString qmlCacheKeyForUrl(const QUrl &url);
 };
