@@ -1,4 +1,5 @@
 // quillmere-report: converts PD measurement reports on the command line.
+#include "batch.h"
 #include "commandline.h"
 
 #include "corelibrary.h"
@@ -11,8 +12,6 @@
 #include <memory>
 
 namespace {
-
-constexpr int exitUsage = 2;
 
 QStringList argumentsOf(int argc, char *argv[])
 {
@@ -69,7 +68,7 @@ int main(int argc, char *argv[])
         QTextStream(stderr) << CommandLine::programName() << ": " << commandLine.errorText()
                             << "\n\n"
                             << commandLine.helpText();
-        return exitUsage;
+        return Batch::exitUsage;
     }
 
     const Command &command = *commandLine.command();
@@ -86,7 +85,7 @@ int main(int argc, char *argv[])
                             << commandLine.locale() << "\"\n\n"
                             << commandLine.helpText();
         korvane::CoreLibrary::deinitialize();
-        return exitUsage;
+        return Batch::exitUsage;
     }
     korvane::utilities::TranslationManager::instance().setLocale(commandLine.locale());
 

@@ -40,9 +40,6 @@
 
 namespace {
 
-constexpr int exitFailed = 1;
-constexpr int exitUsage = 2;
-
 // The range of the font size editor in the viewer's PDF options.
 constexpr double minimumFontSize = 0.1;
 constexpr double maximumFontSize = 100.0;
@@ -73,7 +70,7 @@ int usageProblem(const QString &message)
 {
     reportProblem(message);
     QTextStream(stderr) << "Run \"quillmere-report pdf --help\" for the options.\n";
-    return exitUsage;
+    return Batch::exitUsage;
 }
 
 bool parseFontSize(const QString &text, double *size)
@@ -505,7 +502,7 @@ int runPdf(const QCommandLineParser &parser, const QStringList &reports)
                       Batch::OutputKind::File, &planProblem);
     if (!planProblem.isEmpty()) {
         reportProblem(planProblem);
-        return exitFailed;
+        return Batch::exitFailed;
     }
 
     // One web engine for the whole run.
@@ -513,7 +510,7 @@ int runPdf(const QCommandLineParser &parser, const QStringList &reports)
     if (!printer.isValid()) {
         reportProblem(
             QStringLiteral("the web view could not be created: %1").arg(printer.errorString()));
-        return exitFailed;
+        return Batch::exitFailed;
     }
     // Every page needs the one web view, so the reports are printed one after the other.
     return Batch::run(plans, 1, parser, [&](const Batch::Plan &plan, Batch::Progress &progress) {
