@@ -61,14 +61,9 @@ const QStringList &orientationNames()
     return names;
 }
 
-void reportProblem(const QString &message)
-{
-    QTextStream(stderr) << "quillmere-report: " << message << '\n';
-}
-
 int usageProblem(const QString &message)
 {
-    reportProblem(message);
+    Batch::printLine(message);
     QTextStream(stderr) << "Run \"quillmere-report pdf --help\" for the options.\n";
     return Batch::exitUsage;
 }
@@ -501,14 +496,14 @@ int runPdf(const QCommandLineParser &parser, const QStringList &reports)
         = Batch::plan(reports, parser.value(outputName), QStringLiteral(".pdf"),
                       Batch::OutputKind::File, &planProblem);
     if (!planProblem.isEmpty()) {
-        reportProblem(planProblem);
+        Batch::printLine(planProblem);
         return Batch::exitFailed;
     }
 
     // One web engine for the whole run.
     PagePrinter printer;
     if (!printer.isValid()) {
-        reportProblem(
+        Batch::printLine(
             QStringLiteral("the web view could not be created: %1").arg(printer.errorString()));
         return Batch::exitFailed;
     }
