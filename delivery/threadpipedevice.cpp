@@ -186,6 +186,15 @@ qint64 ThreadPipeDevice::totalBytesRead() const
     return m_pipe->totalRead;
 }
 
+qint64 ThreadPipeDevice::bufferedBytes() const
+{
+    AnnotatedMutexLocker locker(&m_pipe->mutex);
+    qint64 held = 0;
+    for (const QByteArray &chunk : std::as_const(m_pipe->chunks))
+        held += chunk.size();
+    return held;
+}
+
 qint64 ThreadPipeDevice::readData(char *data, qint64 maxSize)
 {
     return m_pipe->read(data, maxSize);

@@ -33,6 +33,9 @@ public:
     bool isReaderClosed() const;
     /// How many bytes the reading end has read so far. Thread-safe.
     qint64 totalBytesRead() const;
+    /// How many bytes the buffer keeps alive, the read part of its first chunk included.
+    /// Thread-safe.
+    qint64 bufferedBytes() const;
 
     struct Pipe;
 

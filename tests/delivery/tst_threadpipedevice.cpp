@@ -18,6 +18,7 @@ private slots:
     void finishWritingBeforeAnyWrite();
     void isSequential();
     void largeWriteIsSplitAndReassembled();
+    void partlyReadChunkIsNotExtended();
     void writerAndReaderThreadsKeepEveryByteInOrder();
 
 private:
@@ -120,7 +121,6 @@ void TestThreadPipeDevice::isSequential()
     QVERIFY(pipe.isSequential());
 }
 
-/// Guards against a partly read chunk growing without bound while the writer keeps ahead.
 void TestThreadPipeDevice::largeWriteIsSplitAndReassembled()
 {
     auto pipe = openedPipe();
@@ -132,6 +132,28 @@ void TestThreadPipeDevice::largeWriteIsSplitAndReassembled()
     QCOMPARE(pipe->write(data.mid(1000)), qint64(data.size() - 1000));
     QCOMPARE(pipe->bytesAvailable(), qint64(data.size() - 10));
     QCOMPARE(pipe->readAll(), data.mid(10));
+}
+
+/// Guards against a partly read chunk growing without bound while the writer keeps ahead: the
+/// bytes kept alive never exceed the unread ones by more than one chunk.
+void TestThreadPipeDevice::partlyReadChunkIsNotExtended()
+{
+    constexpr qint64 ChunkSize = 64 * 1024; // the pipe's chunk size
+    auto pipe = openedPipe();
+    const QByteArray block(1000, 'x');
+    QCOMPARE(pipe->write(block), qint64(block.size()));
+    QCOMPARE(pipe->read(10).size(), 10);
+    constexpr int Rounds = 4 * ChunkSize / 1000;
+    for (int round = 0; round < Rounds; ++round) {
+        QCOMPARE(pipe->write(block), qint64(block.size()));
+        QCOMPARE(pipe->read(block.size()).size(), block.size());
+        QVERIFY2(pipe->bufferedBytes() <= pipe->bytesAvailable() + ChunkSize,
+                 qPrintable(QStringLiteral("round %1: %2 bytes held for %3 unread")
+                                .arg(round)
+                                .arg(pipe->bufferedBytes())
+                                .arg(pipe->bytesAvailable())));
+    }
+    QCOMPARE(pipe->readAll(), QByteArray(990, 'x'));
 }
 
 namespace {

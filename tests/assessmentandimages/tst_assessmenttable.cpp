@@ -1,9 +1,9 @@
 // The assessment table written for real report files.
-#include "tables2testutils.h"
+#include "assessmenttestutils.h"
 
 #include <QTest>
 
-using namespace Tables2;
+using namespace AssessmentAndImages;
 
 class TestAssessmentTable : public QObject
 {

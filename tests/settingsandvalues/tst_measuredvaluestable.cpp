@@ -4,7 +4,7 @@
 #include <QBuffer>
 #include <QtTest>
 
-using namespace tables1;
+using namespace settingsandvalues;
 
 namespace {
 

@@ -15,11 +15,11 @@
 #include <cmath>
 #include <limits>
 
-namespace tables1 {
+namespace settingsandvalues {
 
 inline QString fixturePath(const QString &name)
 {
-    return QStringLiteral(QUILLMERE_TEST_DATA_DIR "/tables1/") + name;
+    return QStringLiteral(QUILLMERE_TEST_DATA_DIR "/settingsandvalues/") + name;
 }
 
 /// The whole page the converter writes for the fixture \a name.
@@ -87,4 +87,4 @@ inline QByteArray missingFragmentMessage(const QString &page, const QString &fra
         .toUtf8();
 }
 
-} // namespace tables1
+} // namespace settingsandvalues

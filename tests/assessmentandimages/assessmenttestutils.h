@@ -12,11 +12,11 @@
 #include <QTest>
 #include <QTextStream>
 
-namespace Tables2 {
+namespace AssessmentAndImages {
 
 inline QString fixturePath(const QString &name)
 {
-    return QStringLiteral(QUILLMERE_TEST_DATA_DIR "/tables2/") + name;
+    return QStringLiteral(QUILLMERE_TEST_DATA_DIR "/assessmentandimages/") + name;
 }
 
 using ConverterSupport::pageOf;
@@ -130,4 +130,4 @@ inline QString chargeAndVoltage(double charge, double voltage)
         .arg(voltage, 0, 'g', 17);
 }
 
-} // namespace Tables2
+} // namespace AssessmentAndImages

@@ -1,5 +1,5 @@
 // The time and Q(V) diagrams, written into the page and recreated on request.
-#include "tables2testutils.h"
+#include "assessmenttestutils.h"
 
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-using namespace Tables2;
+using namespace AssessmentAndImages;
 
 class TestSvgDiagrams : public QObject
 {

@@ -3,7 +3,7 @@
 
 #include <QtTest>
 
-using namespace tables1;
+using namespace settingsandvalues;
 
 namespace {
 
