@@ -1,6 +1,6 @@
 // quillmere-report as a user runs it: exit codes, messages, the page and the exported files.
 #include "clitestutils.h"
-#include "specialfiles.h"
+#include "nonregularfiles.h"
 
 #include <QDir>
 #include <QFile>

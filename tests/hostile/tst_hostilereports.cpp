@@ -844,7 +844,7 @@ void tst_HostileReports::fileChangedWhileRead()
     }
     page.proceed.release();
 
-    QVERIFY(done.wait(60000));
+    QTRY_VERIFY_WITH_TIMEOUT(!done.isEmpty(), 60000);
     QCOMPARE(done.size(), 1);
     QCOMPARE(done.at(0).at(0).toBool(), true);
     const QByteArray html = page.data();

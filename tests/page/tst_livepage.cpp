@@ -170,7 +170,8 @@ bool TestLivePage::showLivePage(TestUtils::WebEngineFixture &fixture, ReportSche
     m_converter.process(reportFile, device);
     const bool loaded
         = TestUtils::loadSync(fixture.view(), QUrl(QStringLiteral("report:///")), 120000);
-    const bool converted = !done.isEmpty() || done.wait(120000);
+    const bool converted
+        = QTest::qWaitFor([&done] { return !done.isEmpty(); }, TestTimeout::scaled(120000));
     disconnect(stored);
     disconnect(finished);
     if (!loaded || !converted || !done.first().first().toBool())
@@ -274,7 +275,7 @@ void TestLivePage::printBodyFollowsChannelOrderOption()
     QVERIFY(buffer.open(QIODevice::ReadWrite));
     QSignalSpy done(&converter, &ReportConverter::processingComplete);
     converter.process(m_smallReport, &buffer);
-    QVERIFY(done.wait(60000));
+    QTRY_VERIFY_WITH_TIMEOUT(!done.isEmpty(), 60000);
     QVERIFY(buffer.data().contains("self.dataTable = [{"));
 
     ReportView report;

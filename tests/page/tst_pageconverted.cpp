@@ -32,7 +32,7 @@ void TestPageConverted::initTestCase()
     QVERIFY(buffer.open(QIODevice::ReadWrite));
     QSignalSpy done(&converter, &ReportConverter::processingComplete);
     converter.process(QStringLiteral(QUILLMERE_SOURCE_DIR "/samples/sample-report.kvxml"), &buffer);
-    QVERIFY(done.wait(60000));
+    QTRY_VERIFY_WITH_TIMEOUT(!done.isEmpty(), 60000);
     QVERIFY(done.first().first().toBool());
     m_page = buffer.data();
     QVERIFY(m_page.contains("tbody class=\"dataValuesDisplay\""));

@@ -61,7 +61,7 @@ void TestPrintPreparation::initTestCase()
     QVERIFY(buffer.open(QIODevice::ReadWrite));
     QSignalSpy done(&converter, &ReportConverter::processingComplete);
     converter.process(report, &buffer);
-    QVERIFY(done.wait(60000));
+    QTRY_VERIFY_WITH_TIMEOUT(!done.isEmpty(), 60000);
     QVERIFY(done.first().first().toBool());
     m_page = buffer.data();
 }

@@ -3,7 +3,7 @@
 // that are not regular files are refused, and as root without the sandbox switch it explains
 // itself instead of dying in the web engine.
 #include "reportfiledrophandler.h"
-#include "specialfiles.h"
+#include "nonregularfiles.h"
 #include "viewerarguments.h"
 
 #include <QDir>

@@ -3,6 +3,7 @@
 #include "reportschemehandler.h"
 #include "reportviewmodel.h"
 #include "signalrecorder.h"
+#include "testtimeout.h"
 
 #include "variantmapjsonserializer.h"
 
@@ -191,7 +192,7 @@ void TestReportViewModel::secondLoadCancelsTheFirst()
     QVERIFY(vm.reportBeingGenerated());
     QVERIFY(vm.schemeHandler()->reportDevice() != firstPage);
 
-    QVERIFY(QTest::qWaitFor([&vm] { return vm.reportGenerated(); }, 30000));
+    QTRY_VERIFY_WITH_TIMEOUT(vm.reportGenerated(), 30000);
     QVERIFY(vm.reportFileLoaded());
     QVERIFY(!vm.reportBeingGenerated());
     QCOMPARE(vm.optionsVM()->devices().size(), 1);
@@ -224,7 +225,7 @@ void TestReportViewModel::unloadWhileGenerating()
 
     // The cancelled conversion answers before the next one; only the next one counts.
     QVERIFY(vm.loadReportFile());
-    QVERIFY(QTest::qWaitFor([&vm] { return vm.reportGenerated(); }, 30000));
+    QTRY_VERIFY_WITH_TIMEOUT(vm.reportGenerated(), 30000);
     QCOMPARE(generated.count(), 1);
     QVERIFY(vm.reportFileLoaded());
     QVERIFY(!vm.reportBeingGenerated());
@@ -237,7 +238,7 @@ void TestReportViewModel::channelsReachTheOptions()
     vm.setReportFile(fixture("minimal-report.kvxml"));
     QSignalSpy devices(vm.optionsVM(), &ReportOptionsViewModel::devicesChanged);
     QVERIFY(vm.loadReportFile());
-    QVERIFY(QTest::qWaitFor([&vm] { return vm.reportGenerated(); }, 30000));
+    QTRY_VERIFY_WITH_TIMEOUT(vm.reportGenerated(), 30000);
     QVERIFY(!devices.isEmpty());
     const QVariantList list = vm.optionsVM()->devices();
     QCOMPARE(list.size(), 1);
@@ -480,7 +481,7 @@ void TestReportViewModel::exportsReportTheirResults()
     QVERIFY(vm.imageSavingSuccessful());
     QCOMPARE(recorder.names(),
              QStringList({"imageSavingSuccessfulChanged", "imagesBeingSavedChanged"}));
-    QVERIFY(QTest::qWaitFor([&vm] { return !vm.imagesBeingSaved(); }, 30000));
+    QTRY_VERIFY_WITH_TIMEOUT(!vm.imagesBeingSaved(), 30000);
 }
 
 void TestReportViewModel::exportOverTheReportIsRefused()

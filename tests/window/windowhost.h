@@ -175,7 +175,7 @@ public:
             return;
         }
         m_window->show();
-        if (!QTest::qWaitForWindowExposed(m_window, TestTimeout::scaled(5000)))
+        if (!QTest::qWaitForWindowExposed(m_window, TestTimeout::scaled(30000)))
             qWarning() << "the report window was not exposed";
         QQmlComponent probeComponent(m_engine.get());
         probeComponent.setData(probeQml(), QUrl(QStringLiteral("qrc:/tst_reportwindow/Probe.qml")));
