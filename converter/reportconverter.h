@@ -4,6 +4,7 @@
 
 #include "csvexportoptions.h"
 #include "deviceinfo.h"
+#include "pagemode.h"
 #include "recordstore.h"
 
 #include <QList>
@@ -23,19 +24,8 @@ public:
     class Handler;
     using DeviceList = QList<DeviceInfo>;
 
-    /// The page a conversion writes.
-    enum class PageMode {
-        /// Every row inline, for the worker and in the print body (the html subcommand).
-        Complete,
-        /// The window's page: no rows; its worker fetches them page by page from the "report"
-        /// scheme (recordStoreReady) and it is printed from a print page.
-        Live,
-        /// For printing only: the print body without the worker and its rows.
-        Print,
-        /// For printing with the measured values drawn apart from the page: the print body
-        /// without the worker, and its measured-values table without rows.
-        PrintFrame,
-    };
+    /// The page a conversion writes (see quillmere::PageMode).
+    using PageMode = quillmere::PageMode;
 
 private:
     Q_PROPERTY(DeviceList devices READ devices NOTIFY devicesChanged)

@@ -2,6 +2,7 @@
 // one pair of re-drawn diagrams, and checks what must hold for every input.
 #include "reportfuzzentry.h"
 
+#include "quantitykeys.h"
 #include "reportconverterhandler.h"
 
 #include <QBuffer>
@@ -22,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 namespace quillmerefuzz {
 
@@ -277,11 +279,17 @@ int runOneInput(const std::uint8_t *data, std::size_t size)
     removeImages(imageFolder);
 
     const int deviceId = handler.devices().empty() ? -1 : handler.devices().begin()->first;
-    static const char *const voltages[] = {"rmsVoltage", "peakVoltage", "dcVoltage"};
-    static const char *const charges[]
-        = {"apparentCharge", "peakCharge", "averageCharge", "pdPeakVoltage"};
-    handler.onRecreateSVGDiagrams(deviceId, QLatin1String(voltages[size % 3]),
-                                  QLatin1String(charges[size % 4]));
+    // The value names the diagrams draw, from the quantity table.
+    std::vector<QLatin1String> voltages;
+    std::vector<QLatin1String> charges;
+    for (const quillmere::ValueCellKind &kind : quillmere::valueCells) {
+        if (!kind.symbol)
+            continue;
+        (kind.group == quillmere::CellGroup::Pd ? charges : voltages)
+            .push_back(quillmere::cellKey(kind.cell));
+    }
+    handler.onRecreateSVGDiagrams(deviceId, voltages[size % voltages.size()],
+                                  charges[size % charges.size()]);
     if (counts.timeDiagrams != 1 || counts.qvDiagrams != 1)
         fail("diagram results not sent exactly once");
     checkDiagram(counts.timeSvg);

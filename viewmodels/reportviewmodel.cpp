@@ -8,6 +8,7 @@
 
 #include "applicationinfo.h"
 #include "printbudget.h"
+#include "quantitykeys.h"
 #include "reportschemehandler.h"
 #include "threadpipedevice.h"
 #include "variantmapjsonserializer.h"
@@ -738,23 +739,10 @@ void ReportViewModel::rebuildDeviceList()
 {
     QVariantList devices;
     for (const DeviceInfo &device : m_converter.devices()) {
-        const std::array<std::pair<bool, const char *>, 11> quantities = {{
-            {device.hasAnyQIec, "apparentCharge"},
-            {device.hasAnyQAvg, "averageCharge"},
-            {device.hasAnyQIecAvg, "apparentAverageCharge"},
-            {device.hasAnyQPeak, "peakCharge"},
-            {device.hasAnyQMin, "minimumCharge"},
-            {device.hasAnyPDPeak, "pdPeakVoltage"},
-            {device.hasAnyPDAvg, "pdAverageVoltage"},
-            {device.hasAnyV, "rmsVoltage"},
-            {device.hasAnyVDC, "dcVoltage"},
-            {device.hasAnyVPeak, "peakVoltage"},
-            {device.hasAnyRIV, "riv"},
-        }};
         QStringList available;
-        for (const auto &[present, key] : quantities) {
-            if (present)
-                available.append(QLatin1String(key));
+        for (const quillmere::ValueCellKind &kind : quillmere::valueCells) {
+            if (kind.presence && kind.optionKey && device.*kind.presence)
+                available.append(QLatin1String(kind.optionKey));
         }
         devices.append(QVariantMap {{QStringLiteral("name"), device.name},
                                     {QStringLiteral("deviceId"), device.deviceId},

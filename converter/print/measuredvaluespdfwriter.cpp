@@ -4,9 +4,10 @@
 // visibility and spans of the quantity cells follow the page script's rules.
 #include "measuredvaluespdfwriter.h"
 
-#include "logging.h"
+#include "converterlogging.h"
 #include "quantity.h"
-#include "reportconverterhandler.h"
+#include "quantitykeys.h"
+#include "reportformatting.h"
 #include "translationmanager.h"
 #include "valueformatter.h"
 
@@ -57,64 +58,6 @@ const QColor borderColor(0xdd, 0xdd, 0xdd);
 const QColor zebraColor(0xf2, 0xf2, 0xf2);
 const QColor textColor(0x1f, 0x29, 0x33);
 
-/// The twelve value cells of a channel, in column order.
-enum ValueCell {
-    ApparentChargeCell,
-    PeakChargeCell,
-    AverageChargeCell,
-    ApparentAverageChargeCell,
-    MinimumChargeCell,
-    PdPeakVoltageCell,
-    PdAverageVoltageCell,
-    RivCell,
-    RmsVoltageCell,
-    PeakVoltageCell,
-    DcVoltageCell,
-    VoltageFrequencyCell,
-    ValueCellCount
-};
-
-enum class CellUnit { Charge, Voltage, Frequency };
-enum class PrintRule { ZeroAsNaN, NotZero, Positive, PositiveWithRmsVoltage };
-enum class CellGroup { Pd, Riv, Voltage, Frequency };
-
-struct ValueCellKind
-{
-    const char *key;
-    CellUnit unit;
-    PrintRule rule;
-    CellGroup group;
-    const char *label;
-};
-
-// The printed body's rules: which cell shows a value, and its header label.
-const std::array<ValueCellKind, ValueCellCount> valueCells = {{
-    {"apparentCharge", CellUnit::Charge, PrintRule::ZeroAsNaN, CellGroup::Pd,
-     QT_TRANSLATE_NOOP("ReportConverter", "Q<sub>IEC/WTD</sub>")},
-    {"peakCharge", CellUnit::Charge, PrintRule::NotZero, CellGroup::Pd,
-     QT_TRANSLATE_NOOP("ReportConverter", "|Q|<sub>Max</sub>")},
-    {"averageCharge", CellUnit::Charge, PrintRule::NotZero, CellGroup::Pd,
-     QT_TRANSLATE_NOOP("ReportConverter", "|Q|<sub>Avg PD</sub>")},
-    {"apparentAverageCharge", CellUnit::Charge, PrintRule::NotZero, CellGroup::Pd,
-     QT_TRANSLATE_NOOP("ReportConverter", "|Q|<sub>Avg IEC/WTD</sub>")},
-    {"minimumCharge", CellUnit::Charge, PrintRule::NotZero, CellGroup::Pd,
-     QT_TRANSLATE_NOOP("ReportConverter", "|Q|<sub>Min</sub>")},
-    {"pdPeakVoltage", CellUnit::Voltage, PrintRule::NotZero, CellGroup::Pd,
-     QT_TRANSLATE_NOOP("ReportConverter", "V&#770;<sub>PD</sub>")},
-    {"pdAverageVoltage", CellUnit::Voltage, PrintRule::NotZero, CellGroup::Pd,
-     QT_TRANSLATE_NOOP("ReportConverter", "V<sub>PD</sub>")},
-    {"quasiPeakFilterValue", CellUnit::Voltage, PrintRule::Positive, CellGroup::Riv,
-     QT_TRANSLATE_NOOP("ReportConverter", "V<sub>RIV</sub>")},
-    {"rmsVoltage", CellUnit::Voltage, PrintRule::Positive, CellGroup::Voltage,
-     QT_TRANSLATE_NOOP("ReportConverter", "V<sub>RMS</sub>")},
-    {"peakVoltage", CellUnit::Voltage, PrintRule::Positive, CellGroup::Voltage,
-     QT_TRANSLATE_NOOP("ReportConverter", "V&#770;/√2")},
-    {"dcVoltage", CellUnit::Voltage, PrintRule::NotZero, CellGroup::Voltage,
-     QT_TRANSLATE_NOOP("ReportConverter", "V<sub>DC</sub>")},
-    {"voltageFrequency", CellUnit::Frequency, PrintRule::PositiveWithRmsVoltage,
-     CellGroup::Frequency, QT_TRANSLATE_NOOP("ReportConverter", "f<sub>V</sub>")},
-}};
-
 // The fallback chains of the page script: a quantity the channel has no value of gives way to
 // the next one; the last one is taken without a test.
 const std::array<ValueCell, 7> pdChain
@@ -122,45 +65,12 @@ const std::array<ValueCell, 7> pdChain
         MinimumChargeCell, PdPeakVoltageCell, PdAverageVoltageCell}};
 const std::array<ValueCell, 3> voltageChain = {{RmsVoltageCell, PeakVoltageCell, DcVoltageCell}};
 
-bool channelHas(const ValueSeenFlags &seen, int deviceId, ValueCell cell)
-{
-    const auto is = [&](SeenFlag flag) { return seen.seen(flag, deviceId); };
-    switch (cell) {
-    case ApparentChargeCell:
-        return is(SeenFlag::GrossPDRate) && is(SeenFlag::ApparentCharge);
-    case PeakChargeCell:
-        return is(SeenFlag::PeakCharge);
-    case AverageChargeCell:
-        return is(SeenFlag::AverageCharge);
-    case ApparentAverageChargeCell:
-        return is(SeenFlag::ApparentAverageCharge);
-    case MinimumChargeCell:
-        return is(SeenFlag::MinimumCharge);
-    case PdPeakVoltageCell:
-        return is(SeenFlag::PdPeakVoltage);
-    case PdAverageVoltageCell:
-        return is(SeenFlag::PdAverageVoltage);
-    case RivCell:
-        return is(SeenFlag::Riv);
-    case RmsVoltageCell:
-        return is(SeenFlag::RmsVoltage);
-    case PeakVoltageCell:
-        return is(SeenFlag::PeakVoltage);
-    case DcVoltageCell:
-        return is(SeenFlag::DcVoltage);
-    case VoltageFrequencyCell:
-    case ValueCellCount:
-        break;
-    }
-    return false;
-}
-
 template<std::size_t N>
 ValueCell withFallback(const std::array<ValueCell, N> &chain, const QString &requested,
                        const ValueSeenFlags &seen, int deviceId)
 {
     std::size_t index = 0;
-    while (index < N && QLatin1String(valueCells[chain[index]].key) != requested)
+    while (index < N && cellKey(chain[index]) != requested)
         ++index;
     if (index == N)
         return chain[0];
@@ -229,33 +139,6 @@ std::optional<ChannelPlan> planChannel(const DeviceInfo &device, const ValueSeen
     add(vCell, vSpan);
     add(VoltageFrequencyCell, fSpan);
     return plan;
-}
-
-/// The value \a cell prints, or nothing when it stays empty (the printed body's rules).
-std::optional<double> printedValue(const MeasuredValues::ChannelValues &values,
-                                   const std::array<int, ValueCellCount> &columns, ValueCell cell)
-{
-    const int column = columns[cell];
-    if (!values.has(column))
-        return std::nullopt;
-    const double value = values.values[std::size_t(column)];
-    switch (valueCells[cell].rule) {
-    case PrintRule::ZeroAsNaN:
-        return value == 0 ? std::numeric_limits<double>::quiet_NaN() : value;
-    case PrintRule::NotZero:
-        if (value != 0)
-            return value;
-        break;
-    case PrintRule::Positive:
-        if (value > 0)
-            return value;
-        break;
-    case PrintRule::PositiveWithRmsVoltage:
-        if (value > 0 && values.valueOr(columns[RmsVoltageCell], 0) > 0)
-            return value;
-        break;
-    }
-    return std::nullopt;
 }
 
 /// Replaces the numeric character references of the converter's texts ("&#xA0;", "&#770;").
@@ -523,11 +406,11 @@ TableDrawer::TableDrawer(const MeasuredValuesSource &source,
         return std::make_unique<ValueFormatter>(korvane::utilities::FormatterOptions(), m_locale,
                                                 quantity, 4, 3, 65536, 65536, QString(), nbsp);
     };
-    m_formatters[int(CellUnit::Charge)] = formatter(quantities::Charge);
-    m_formatters[int(CellUnit::Voltage)] = formatter(quantities::Voltage);
-    m_formatters[int(CellUnit::Frequency)] = formatter(quantities::Frequency);
+    m_formatters[int(QuantityUnit::Charge)] = formatter(quantities::Charge);
+    m_formatters[int(QuantityUnit::Voltage)] = formatter(quantities::Voltage);
+    m_formatters[int(QuantityUnit::Frequency)] = formatter(quantities::Frequency);
     for (int cell = 0; cell < ValueCellCount; ++cell) {
-        m_columns[cell] = source.columnIndex->value(QLatin1String(valueCells[cell].key), -1);
+        m_columns[cell] = source.columnIndex->value(cellKey(ValueCell(cell)), -1);
         m_labels[cell]
             = labelRuns(QCoreApplication::translate("ReportConverter", valueCells[cell].label));
     }
@@ -552,8 +435,7 @@ QString TableDrawer::valueText(ValueCell cell, double value) const
 
 QString TableDrawer::timeText(double time) const
 {
-    return QStringLiteral("+\u00a0")
-        + localised(ReportConverter::Handler::durationText(time, m_locale));
+    return QStringLiteral("+\u00a0") + localised(quillmere::durationText(time, m_locale));
 }
 
 double TableDrawer::advance(const QFont &font, const QString &text) const

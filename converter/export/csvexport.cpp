@@ -1,8 +1,10 @@
 // Export of the measured values of the last conversion, optionally with each channel's settings
 // on every row, as a CSV file.
+#include "csvexport.h"
+
+#include "converterlogging.h"
 #include "exportfile.h"
-#include "logging.h"
-#include "reportconverterhandler.h"
+#include "quantitykeys.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -62,31 +64,16 @@ constexpr const char *settingsKeys[] = {"pdInputDividerFactor",
                                         "isGatingChannel"};
 static_assert(std::size(settingsKeys) == std::size_t(SettingsKey::Count));
 
-// The value names with a fixed place; the settings keys follow them.
-constexpr const char *valueOrder[] = {"apparentCharge",
-                                      "rmsVoltage",
-                                      "peakVoltage",
-                                      "voltageFrequency",
-                                      "grossPDRate",
-                                      "iecPDRate",
-                                      "peakCharge",
-                                      "quadraticRate",
-                                      "averageCharge",
-                                      "apparentAverageCharge",
-                                      "minimumCharge",
-                                      "averageDischargePower",
-                                      "averageDischargeCurrent",
-                                      "pdPeakVoltage",
-                                      "pdAverageVoltage",
-                                      "dcVoltage",
-                                      "dcCurrent",
-                                      "peakCurrent",
-                                      "rmsCurrent",
-                                      "quasiPeakFilterValue",
-                                      "rivPulseRate",
-                                      "rmsEffectiveFrequency",
-                                      "peakFilterValue"};
-constexpr int fixedColumnCount = int(std::size(valueOrder) + std::size(settingsKeys));
+/// The number of value names with a fixed place; the settings keys follow them.
+int rankedValueCount()
+{
+    int count = 0;
+    for (const quillmere::QuantityKey &entry : quillmere::quantityKeys)
+        count += entry.csvRanked ? 1 : 0;
+    return count;
+}
+
+const int fixedColumnCount = rankedValueCount() + int(std::size(settingsKeys));
 
 struct KeyDescription
 {
@@ -94,42 +81,8 @@ struct KeyDescription
     const char *description;
 };
 
-constexpr KeyDescription descriptions[] = {
-    {"apparentCharge",
-     QT_TRANSLATE_NOOP("ReportConverter", "IEC 60270 Apparent Charge (Q_IEC/WTD) [C]")},
-    {"rmsVoltage", QT_TRANSLATE_NOOP("ReportConverter", "AC Input RMS Voltage [V]")},
-    {"peakVoltage", QT_TRANSLATE_NOOP("ReportConverter", "AC Input Peak Voltage / Sqrt(2) [V]")},
-    {"voltageFrequency", QT_TRANSLATE_NOOP("ReportConverter", "AC Input signal frequency [Hz]")},
-    {"grossPDRate", QT_TRANSLATE_NOOP("ReportConverter", "total PD Rate [Pulses/s]")},
-    {"iecPDRate",
-     QT_TRANSLATE_NOOP("ReportConverter", "PD Rate relevant for Q_IEC/WTD [Pulses/s]")},
-    {"peakCharge",
-     QT_TRANSLATE_NOOP("ReportConverter", "Maximum Charge of PD events in interval [C]")},
-    {"pdPeakVoltage",
-     QT_TRANSLATE_NOOP("ReportConverter", "Peak Voltage of PD events in interval [V]")},
-    {"quadraticRate",
-     QT_TRANSLATE_NOOP("ReportConverter", "Quadratic Rate D (from IEC 60270) [C²/s]")},
-    {"averageCharge", QT_TRANSLATE_NOOP("ReportConverter", "Average charge in interval [C]")},
-    {"apparentAverageCharge",
-     QT_TRANSLATE_NOOP("ReportConverter", "Average Q_IEC/WTD charge in interval [C]")},
-    {"pdAverageVoltage",
-     QT_TRANSLATE_NOOP("ReportConverter", "Average PD voltage in interval [V]")},
-    {"minimumCharge",
-     QT_TRANSLATE_NOOP("ReportConverter", "Minimum Charge of PD events in interval [C]")},
-    {"averageDischargePower",
-     QT_TRANSLATE_NOOP("ReportConverter", "Average discharge power in interval [W]")},
-    {"averageDischargeCurrent",
-     QT_TRANSLATE_NOOP("ReportConverter", "Average discharge current in interval [A]")},
-    {"dcVoltage", QT_TRANSLATE_NOOP("ReportConverter", "DC component of Voltage at AC input [V]")},
-    {"dcCurrent", QT_TRANSLATE_NOOP("ReportConverter", "DC component of Current at AC input [A]")},
-    {"peakCurrent", QT_TRANSLATE_NOOP("ReportConverter", "AC Input Peak Current / Sqrt(2) [A]")},
-    {"rmsCurrent", QT_TRANSLATE_NOOP("ReportConverter", "AC Input RMS Current [A]")},
-    {"rmsFilterValue", QT_TRANSLATE_NOOP("ReportConverter", "RIV RMS Voltage [V]")},
-    {"rmsEffectiveFrequency",
-     QT_TRANSLATE_NOOP("ReportConverter", "RIV effective frequency [Pulses/s]")},
-    {"peakFilterValue", QT_TRANSLATE_NOOP("ReportConverter", "RIV Peak Voltage [V]")},
-    {"quasiPeakFilterValue", QT_TRANSLATE_NOOP("ReportConverter", "RIV Quasi-Peak Voltage [V]")},
-    {"rivPulseRate", QT_TRANSLATE_NOOP("ReportConverter", "RIV pulse rate [Pulses/s]")},
+// The settings columns' descriptions; the value columns' are in the quantity table.
+constexpr KeyDescription settingsDescriptions[] = {
     {"pdInputDividerFactor", QT_TRANSLATE_NOOP("ReportConverter", "PD calibration factor")},
     {"rivInputDividerFactor", QT_TRANSLATE_NOOP("ReportConverter", "RIV calibration factor")},
     {"pdThreshold", QT_TRANSLATE_NOOP("ReportConverter", "PD detection threshold [C/V]")},
@@ -157,7 +110,11 @@ constexpr KeyDescription descriptions[] = {
 
 QString columnDescription(const QString &key)
 {
-    for (const KeyDescription &entry : descriptions) {
+    for (const quillmere::QuantityKey &entry : quillmere::quantityKeys) {
+        if (key == QLatin1String(entry.key))
+            return QCoreApplication::translate("ReportConverter", entry.description);
+    }
+    for (const KeyDescription &entry : settingsDescriptions) {
         if (key == QLatin1String(entry.key))
             return QCoreApplication::translate("ReportConverter", entry.description);
     }
@@ -168,8 +125,10 @@ QString columnDescription(const QString &key)
 int fixedRank(const QString &key)
 {
     int rank = 0;
-    for (const char *name : valueOrder) {
-        if (key == QLatin1String(name))
+    for (const quillmere::QuantityKey &entry : quillmere::quantityKeys) {
+        if (!entry.csvRanked)
+            continue;
+        if (key == QLatin1String(entry.key))
             return rank;
         ++rank;
     }
@@ -209,7 +168,7 @@ std::vector<Column> buildColumns(const QHash<QString, int> &columnIndex, bool in
         for (int i = 0; i < int(SettingsKey::Count); ++i) {
             Column column;
             column.key = QLatin1String(settingsKeys[i]);
-            column.rank = int(std::size(valueOrder)) + i;
+            column.rank = rankedValueCount() + i;
             column.settingsKey = SettingsKey(i);
             columns.push_back(column);
         }
@@ -549,53 +508,43 @@ QByteArray csvNumber(double value, bool shortest)
 QStringList csvValueNames()
 {
     QStringList names;
-    for (const char *name : valueOrder)
-        names << QLatin1String(name);
-    for (const KeyDescription &entry : descriptions) {
-        const QString key = QLatin1String(entry.key);
-        if (!names.contains(key) && fixedRank(key) == fixedColumnCount)
-            names << key;
+    for (const quillmere::QuantityKey &entry : quillmere::quantityKeys) {
+        if (entry.csvRanked)
+            names << QLatin1String(entry.key);
+    }
+    for (const quillmere::QuantityKey &entry : quillmere::quantityKeys) {
+        if (!entry.csvRanked)
+            names << QLatin1String(entry.key);
     }
     return names;
 }
 
-void ReportConverter::Handler::onSaveToCsv(QString fileName, bool quoteStrings, QString separator,
-                                           QString decimalPoint, bool includeSettings)
-{
-    CsvExportOptions options;
-    options.quoteStrings = quoteStrings;
-    options.separator = separator;
-    options.decimalPoint = decimalPoint;
-    options.includeSettings = includeSettings;
-    onSaveToCsvWithOptions(fileName, options);
-}
+namespace quillmere {
 
-void ReportConverter::Handler::onSaveToCsvWithOptions(QString fileName, CsvExportOptions options)
+bool writeCsv(const ReportModel &model, const QString &fileName, const CsvExportOptions &options)
 {
     const bool quoteStrings = options.quoteStrings;
     const QString &separator = options.separator;
     // The scope: the value columns asked for, the channels asked for, the rows in the range.
-    QHash<QString, int> columnIndex = m_columnIndex;
+    QHash<QString, int> columnIndex = model.columnIndex;
     if (!options.quantities.isEmpty()) {
         for (auto it = columnIndex.begin(); it != columnIndex.end();)
             it = options.quantities.contains(it.key()) ? std::next(it) : columnIndex.erase(it);
     }
-    std::map<int, DeviceInfo> devices = m_devices;
+    std::map<int, DeviceInfo> devices = model.devices;
     if (!options.channels.isEmpty()) {
         for (auto it = devices.begin(); it != devices.end();)
             it = options.channels.contains(it->first) ? std::next(it) : devices.erase(it);
     }
-    if (devices.empty() || m_measuredValues.isEmpty() || m_columnIndex.isEmpty()
+    if (devices.empty() || model.measuredValues.isEmpty() || model.columnIndex.isEmpty()
         || (columnIndex.isEmpty() && !options.includeSettings)) {
-        emit csvExportComplete(false);
-        return;
+        return false;
     }
     // Written in full or not at all: a failed or concurrent export never leaves a mixed file.
     ExportFile file(fileName);
     if (!file.open()) {
         qCWarning(lcConverter) << "cannot open CSV file" << fileName << file.errorString();
-        emit csvExportComplete(false);
-        return;
+        return false;
     }
 
     const QByteArray separatorBytes = separator.toUtf8();
@@ -603,7 +552,7 @@ void ReportConverter::Handler::onSaveToCsvWithOptions(QString fileName, CsvExpor
     const std::vector<Column> columns = buildColumns(columnIndex, options.includeSettings);
     const bool hasSettingsColumns = std::any_of(
         columns.begin(), columns.end(), [](const Column &column) { return column.isSettings(); });
-    const bool writeSettings = hasSettingsColumns && !m_settingsHistory.empty();
+    const bool writeSettings = hasSettingsColumns && !model.settingsHistory.empty();
 
     // The header's channels decide every row's layout.
     std::vector<int> channelIds;
@@ -613,10 +562,10 @@ void ReportConverter::Handler::onSaveToCsvWithOptions(QString fileName, CsvExpor
     for (const auto &[id, device] : devices) {
         Q_UNUSED(device);
         channelIds.push_back(id);
-        tracks.emplace_back(id, m_valueSeen.seen(quillmere::SeenFlag::Riv, id));
+        tracks.emplace_back(id, model.valueSeen.seen(quillmere::SeenFlag::Riv, id));
     }
     if (writeSettings) {
-        for (const auto &[time, snapshot] : m_settingsHistory) {
+        for (const auto &[time, snapshot] : model.settingsHistory) {
             for (ChannelSettingsTrack &track : tracks)
                 track.collect(time, snapshot);
         }
@@ -645,11 +594,16 @@ void ReportConverter::Handler::onSaveToCsvWithOptions(QString fileName, CsvExpor
         out.append(descriptionBlock);
     writer.endRow();
 
-    RowFormatter formatter {m_measuredValues.rows(), m_settingsHistory, columns,      channelIds,
-                            separatorBytes,          numberFormat,      writeSettings};
+    RowFormatter formatter {model.measuredValues.rows(),
+                            model.settingsHistory,
+                            columns,
+                            channelIds,
+                            separatorBytes,
+                            numberFormat,
+                            writeSettings};
     // The rows are formatted in chunks on several threads and written in their order.
-    const auto &rows = m_measuredValues.rows();
-    const auto snapped = [interval = m_reportingInterval](double bound) {
+    const auto &rows = model.measuredValues.rows();
+    const auto snapped = [interval = model.reportingInterval](double bound) {
         return std::isfinite(bound) ? std::floor((bound + interval / 2) / interval) * interval
                                     : bound;
     };
@@ -685,5 +639,7 @@ void ReportConverter::Handler::onSaveToCsvWithOptions(QString fileName, CsvExpor
     const bool written = writer.finish() && file.commit();
     if (!written)
         qCWarning(lcConverter) << "writing the CSV file failed" << fileName << file.errorString();
-    emit csvExportComplete(written);
+    return written;
 }
+
+} // namespace quillmere

@@ -1,7 +1,8 @@
 // Export of the screenshots of the last conversion as PNG files into one folder.
+#include "imageexport.h"
+
+#include "converterlogging.h"
 #include "exportfile.h"
-#include "logging.h"
-#include "reportconverterhandler.h"
 
 #include <QDir>
 #include <QFile>
@@ -127,26 +128,30 @@ bool writeImageFile(const QString &path, const QByteArray &png)
 
 } // namespace
 
-void ReportConverter::Handler::onExportImagesTo(QString xmlFileName, QString folder)
+namespace quillmere {
+
+bool writeImages(const ReportModel &model, const QString &baseName, const QString &folder)
 {
     const QDir directory(folder);
     bool allWritten = true;
-    for (const auto &[time, byType] : m_screenshots) {
+    for (const auto &[time, byType] : model.screenshots) {
         for (auto typeIt = byType.cbegin(); typeIt != byType.cend(); ++typeIt) {
             const QHash<int, QByteArray> &byChannel = typeIt.value();
             for (auto it = byChannel.cbegin(); it != byChannel.cend(); ++it) {
                 const DeviceInfo *device = nullptr;
                 if (it.key() != -1) {
-                    const auto found = m_devices.find(it.key());
-                    if (found != m_devices.end())
+                    const auto found = model.devices.find(it.key());
+                    if (found != model.devices.end())
                         device = &found->second;
                 }
-                const QString name = screenshotFileName(xmlFileName, time, device, typeIt.key());
+                const QString name = screenshotFileName(baseName, time, device, typeIt.key());
                 // Later images are still written when one fails.
                 if (!writeImageFile(directory.filePath(name), it.value()))
                     allWritten = false;
             }
         }
     }
-    emit imageExportComplete(allWritten);
+    return allWritten;
 }
+
+} // namespace quillmere

@@ -1,9 +1,11 @@
 // The Measured Values table (the printed body) and the feed script that hands every row to the
 // page's web worker as a JavaScript record. The viewer's live page carries neither the rows nor
 // the printed body: its worker asks the "report" scheme for one page of records at a time.
-#include "reportconverterhandler.h"
+#include "pagewriter.h"
 
 #include "quantity.h"
+#include "quantitykeys.h"
+#include "reportformatting.h"
 #include "translationmanager.h"
 #include "valueformatter.h"
 
@@ -23,7 +25,12 @@
 
 using korvane::utilities::ValueFormatter;
 namespace quantities = korvane::variables::quantities;
+using quillmere::CellGroup;
 using quillmere::MeasuredValues;
+using quillmere::QuantityUnit;
+using quillmere::ValueCell;
+using quillmere::ValueCellCount;
+using quillmere::valueCells;
 
 namespace {
 
@@ -67,76 +74,20 @@ const char feedScriptTail[] = R"js(]
 
 std::atomic<quint64> conversionCounter {0};
 
-/// The twelve value cells of a channel, in column order.
-enum ValueCell {
-    ApparentChargeCell,
-    PeakChargeCell,
-    AverageChargeCell,
-    ApparentAverageChargeCell,
-    MinimumChargeCell,
-    PdPeakVoltageCell,
-    PdAverageVoltageCell,
-    RivCell,
-    RmsVoltageCell,
-    PeakVoltageCell,
-    DcVoltageCell,
-    VoltageFrequencyCell,
-    ValueCellCount
-};
-
-enum class CellUnit { Charge, Voltage, Frequency };
-
-/// When the printed cell shows its value.
-enum class PrintRule {
-    ZeroAsNaN, ///< always; an exact 0 is shown as NaN
-    NotZero,
-    Positive,
-    PositiveWithRmsVoltage, ///< positive, and the row's rmsVoltage is positive as well
-};
-
-enum class SpanGroup { Pd, Riv, Voltage };
-
-struct ValueCellKind
-{
-    const char *key;
-    const char *bodyClass;
-    CellUnit unit;
-    PrintRule rule;
-    SpanGroup group;
-};
-
-const std::array<ValueCellKind, ValueCellCount> valueCells = {{
-    {"apparentCharge", "pd apparentCharge", CellUnit::Charge, PrintRule::ZeroAsNaN, SpanGroup::Pd},
-    {"peakCharge", "pd peakCharge", CellUnit::Charge, PrintRule::NotZero, SpanGroup::Pd},
-    {"averageCharge", "pd averageCharge", CellUnit::Charge, PrintRule::NotZero, SpanGroup::Pd},
-    {"apparentAverageCharge", "pd apparentAverageCharge", CellUnit::Charge, PrintRule::NotZero,
-     SpanGroup::Pd},
-    {"minimumCharge", "pd minimumCharge", CellUnit::Charge, PrintRule::NotZero, SpanGroup::Pd},
-    {"pdPeakVoltage", "pd pdPeakVoltage", CellUnit::Voltage, PrintRule::NotZero, SpanGroup::Pd},
-    {"pdAverageVoltage", "pd pdAverageVoltage", CellUnit::Voltage, PrintRule::NotZero,
-     SpanGroup::Pd},
-    {"quasiPeakFilterValue", "riv", CellUnit::Voltage, PrintRule::Positive, SpanGroup::Riv},
-    {"rmsVoltage", "v rmsVoltage", CellUnit::Voltage, PrintRule::Positive, SpanGroup::Voltage},
-    {"peakVoltage", "v peakVoltage", CellUnit::Voltage, PrintRule::Positive, SpanGroup::Voltage},
-    {"dcVoltage", "v dcVoltage", CellUnit::Voltage, PrintRule::NotZero, SpanGroup::Voltage},
-    {"voltageFrequency", "fV", CellUnit::Frequency, PrintRule::PositiveWithRmsVoltage,
-     SpanGroup::Voltage},
-}};
-
 struct ColumnSpans
 {
     int pd = 4;
     int riv = 0;
     int voltage = 0;
 
-    int of(SpanGroup group) const
+    int of(CellGroup group) const
     {
         switch (group) {
-        case SpanGroup::Pd:
+        case CellGroup::Pd:
             return pd;
-        case SpanGroup::Riv:
+        case CellGroup::Riv:
             return riv;
-        case SpanGroup::Voltage:
+        case CellGroup::Voltage:
             return voltage;
         }
         return 0;
@@ -177,35 +128,16 @@ void writeInteger(QTextStream &out, int value)
     out << QLatin1String(buffer, int(result.ptr - buffer));
 }
 
-/// The header labels, in column order.
-std::array<QString, ValueCellCount> headerLabels()
-{
-    return {{
-        QCoreApplication::translate("ReportConverter", "Q<sub>IEC/WTD</sub>"),
-        QCoreApplication::translate("ReportConverter", "|Q|<sub>Max</sub>"),
-        QCoreApplication::translate("ReportConverter", "|Q|<sub>Avg PD</sub>"),
-        QCoreApplication::translate("ReportConverter", "|Q|<sub>Avg IEC/WTD</sub>"),
-        QCoreApplication::translate("ReportConverter", "|Q|<sub>Min</sub>"),
-        QCoreApplication::translate("ReportConverter", "V&#770;<sub>PD</sub>"),
-        QCoreApplication::translate("ReportConverter", "V<sub>PD</sub>"),
-        QCoreApplication::translate("ReportConverter", "V<sub>RIV</sub>"),
-        QCoreApplication::translate("ReportConverter", "V<sub>RMS</sub>"),
-        QCoreApplication::translate("ReportConverter", "V&#770;/√2"),
-        QCoreApplication::translate("ReportConverter", "V<sub>DC</sub>"),
-        QCoreApplication::translate("ReportConverter", "f<sub>V</sub>"),
-    }};
-}
-
 QString headerCellClasses(ValueCell cell)
 {
-    const QLatin1String key(valueCells[cell].key);
+    const QLatin1String key = cellKey(cell);
     switch (valueCells[cell].group) {
-    case SpanGroup::Pd:
+    case CellGroup::Pd:
         return QLatin1String("absAnchor twoEm fixedWidth pd ") + key;
-    case SpanGroup::Riv:
+    case CellGroup::Riv:
         return QStringLiteral("fixedWidth riv absAnchor twoEm");
-    case SpanGroup::Voltage:
-        if (cell == VoltageFrequencyCell)
+    case CellGroup::Voltage:
+        if (cell == quillmere::VoltageFrequencyCell)
             return QStringLiteral("fixedWidth fV absAnchor twoEm");
         return QLatin1String("fixedWidth v ") + key + QLatin1String(" absAnchor twoEm");
     }
@@ -228,7 +160,7 @@ ChannelCells makeChannelCells(int deviceId, const ColumnSpans &spans)
     const QString id = QString::number(deviceId);
     cells.empty = QStringLiteral("<td colspan=\"4\" deviceId=\"%1\"/>").arg(id);
     for (int cell = 0; cell < ValueCellCount; ++cell) {
-        const ValueCellKind &kind = valueCells[cell];
+        const quillmere::ValueCellKind &kind = valueCells[cell];
         cells.open[cell] = (cell == 0 ? QString() : QStringLiteral("</div></td>"))
             + QStringLiteral("<td class=\"%1\" deviceId=\"%2\" colspan=\"%3\"><div>")
                   .arg(QLatin1String(kind.bodyClass), id, QString::number(spans.of(kind.group)));
@@ -236,49 +168,21 @@ ChannelCells makeChannelCells(int deviceId, const ColumnSpans &spans)
     return cells;
 }
 
-/// The value to print for \a cell, or nothing when the cell stays empty.
-std::optional<double> printedValue(const MeasuredValues::ChannelValues &values,
-                                   const std::array<int, ValueCellCount> &columns, int cell)
-{
-    const int column = columns[cell];
-    if (!values.has(column))
-        return std::nullopt;
-    const double value = values.values[column];
-    switch (valueCells[cell].rule) {
-    case PrintRule::ZeroAsNaN:
-        return value == 0 ? std::numeric_limits<double>::quiet_NaN() : value;
-    case PrintRule::NotZero:
-        if (value != 0)
-            return value;
-        break;
-    case PrintRule::Positive:
-        if (value > 0)
-            return value;
-        break;
-    case PrintRule::PositiveWithRmsVoltage:
-        if (value > 0 && values.valueOr(columns[RmsVoltageCell], 0) > 0)
-            return value;
-        break;
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
-void ReportConverter::Handler::publishRecordStore(const QString &path)
+namespace quillmere {
+
+void PageWriter::publishRecordStore(const QString &path)
 {
-    std::vector<QString> keys(std::size_t(std::max(m_nextColumn, 0)));
-    for (auto it = m_columnIndex.cbegin(); it != m_columnIndex.cend(); ++it) {
-        if (it.value() >= 0 && std::size_t(it.value()) < keys.size())
-            keys[std::size_t(it.value())] = it.key();
-    }
-    emit recordStoreReady(std::make_shared<const quillmere::RecordStore>(
-        path, m_measuredValues.sharedRows(), std::move(keys),
-        m_columnIndex.value(QStringLiteral("apparentCharge"), -1),
-        m_columnIndex.value(QStringLiteral("grossPDRate"), -1)));
+    if (!m_recordStoreSink)
+        return;
+    m_recordStoreSink(std::make_shared<const RecordStore>(
+        path, m_model.measuredValues.sharedRows(), m_model.columnKeys(),
+        m_model.columnIndex.value(QStringLiteral("apparentCharge"), -1),
+        m_model.columnIndex.value(QStringLiteral("grossPDRate"), -1)));
 }
 
-void ReportConverter::Handler::writeLiveDataFeedScript()
+void PageWriter::writeLiveDataFeedScript()
 {
     QTextStream &out = *m_out;
     const QString path = QStringLiteral("/records/%1").arg(++conversionCounter);
@@ -292,10 +196,8 @@ void ReportConverter::Handler::writeLiveDataFeedScript()
     publishRecordStore(path);
 }
 
-void ReportConverter::Handler::writeDataFeedScript()
+void PageWriter::writeDataFeedScript()
 {
-    if (!m_out)
-        return;
     switch (m_pageMode) {
     case PageMode::Complete:
         break;
@@ -311,14 +213,14 @@ void ReportConverter::Handler::writeDataFeedScript()
     QTextStream &out = *m_out;
 
     // Record keys by column number, written as "name": once here instead of per value.
-    std::vector<QString> keyPrefixes(std::size_t(std::max(m_nextColumn, 0)));
-    for (auto it = m_columnIndex.cbegin(); it != m_columnIndex.cend(); ++it) {
-        if (it.value() >= 0 && std::size_t(it.value()) < keyPrefixes.size())
-            keyPrefixes[std::size_t(it.value())]
-                = QLatin1Char('"') + it.key() + QLatin1String("\":");
+    std::vector<QString> keyPrefixes = m_model.columnKeys();
+    for (QString &key : keyPrefixes) {
+        if (!key.isNull())
+            key = QLatin1Char('"') + key + QLatin1String("\":");
     }
-    const int apparentChargeColumn = m_columnIndex.value(QStringLiteral("apparentCharge"), -1);
-    const int grossPdRateColumn = m_columnIndex.value(QStringLiteral("grossPDRate"), -1);
+    const int apparentChargeColumn
+        = m_model.columnIndex.value(QStringLiteral("apparentCharge"), -1);
+    const int grossPdRateColumn = m_model.columnIndex.value(QStringLiteral("grossPDRate"), -1);
 
     // The latest snapshot at or before a row's time gives the channel's PD quantity and
     // threshold; a channel keeps them through later snapshots that do not mention it.
@@ -326,10 +228,10 @@ void ReportConverter::Handler::writeDataFeedScript()
 
     out << QLatin1String(feedScriptHead);
     bool firstRecord = true;
-    for (const auto &[time, row] : m_measuredValues.rows()) {
-        const auto after = m_settingsHistory.upper_bound(time);
+    for (const auto &[time, row] : m_model.measuredValues.rows()) {
+        const auto after = m_model.settingsHistory.upper_bound(time);
         const auto *snapshot
-            = after == m_settingsHistory.begin() ? nullptr : &std::prev(after)->second;
+            = after == m_model.settingsHistory.begin() ? nullptr : &std::prev(after)->second;
 
         out << (firstRecord ? QLatin1String("{\"timestamp\":")
                             : QLatin1String(",\n{\"timestamp\":"));
@@ -389,17 +291,15 @@ void ReportConverter::Handler::writeDataFeedScript()
     out.flush();
 }
 
-void ReportConverter::Handler::writeMeasuredValuesTable()
+void PageWriter::writeMeasuredValuesTable()
 {
-    if (!m_out)
-        return;
     QTextStream &out = *m_out;
     using quillmere::SeenFlag;
 
     out << QStringLiteral("<table id=\"data\" class=\"data\"><caption><span>%1</span><div "
                           "id=\"nav\"/></caption><colgroup><col/>")
                .arg(QCoreApplication::translate("ReportConverter", "Measured Values"));
-    for (const auto &[deviceId, device] : m_devices) {
+    for (const auto &[deviceId, device] : m_model.devices) {
         Q_UNUSED(device);
         out << QStringLiteral("<col class=\"device%1\" span=\"4\"/>").arg(deviceId);
     }
@@ -407,7 +307,7 @@ void ReportConverter::Handler::writeMeasuredValuesTable()
                           "absAnchor twoEm\" scope=\"col\" rowspan=\"2\"><div "
                           "class=\"bottomLeft\">%1</div></th>")
                .arg(QCoreApplication::translate("ReportConverter", "Time"));
-    for (const auto &[deviceId, device] : m_devices) {
+    for (const auto &[deviceId, device] : m_model.devices) {
         out << QStringLiteral("<th class=\"dataHeader absAnchor twoEm\" scope=\"col\" "
                               "colspan=\"4\" deviceId=\"%1\"><div class=\"hoverable "
                               "bottomLeft\">%2</div><span class=\"serialNumber "
@@ -418,13 +318,12 @@ void ReportConverter::Handler::writeMeasuredValuesTable()
     out << QLatin1String("</tr><tr>");
 
     // The header counts only an RMS voltage as voltage; the body also a peak or DC voltage.
-    const std::array<QString, ValueCellCount> labels = headerLabels();
     std::vector<ChannelCells> channelCells;
-    channelCells.reserve(m_devices.size());
-    for (const auto &[deviceId, device] : m_devices) {
+    channelCells.reserve(m_model.devices.size());
+    for (const auto &[deviceId, device] : m_model.devices) {
         Q_UNUSED(device);
-        const bool hasRiv = m_valueSeen.seen(SeenFlag::Riv, deviceId);
-        const bool hasRms = m_valueSeen.seen(SeenFlag::RmsVoltage, deviceId);
+        const bool hasRiv = m_model.valueSeen.seen(SeenFlag::Riv, deviceId);
+        const bool hasRms = m_model.valueSeen.seen(SeenFlag::RmsVoltage, deviceId);
         const ColumnSpans headerSpans = columnSpans(hasRiv, hasRms);
         const QString id = QString::number(deviceId);
         for (int cell = 0; cell < ValueCellCount; ++cell) {
@@ -433,30 +332,28 @@ void ReportConverter::Handler::writeMeasuredValuesTable()
                                   "</th>")
                        .arg(headerCellClasses(ValueCell(cell)),
                             QString::number(headerSpans.of(valueCells[cell].group)), id,
-                            labels[cell]);
+                            QCoreApplication::translate("ReportConverter", valueCells[cell].label));
         }
-        const bool hasVoltage = hasRms || m_valueSeen.seen(SeenFlag::PeakVoltage, deviceId)
-            || m_valueSeen.seen(SeenFlag::DcVoltage, deviceId);
+        const bool hasVoltage = hasRms || m_model.valueSeen.seen(SeenFlag::PeakVoltage, deviceId)
+            || m_model.valueSeen.seen(SeenFlag::DcVoltage, deviceId);
         channelCells.push_back(makeChannelCells(deviceId, columnSpans(hasRiv, hasVoltage)));
     }
     out << QLatin1String("</tr></thead><tbody class=\"dataValuesPrint\">");
 
-    std::array<int, ValueCellCount> columns;
-    for (int cell = 0; cell < ValueCellCount; ++cell)
-        columns[cell] = m_columnIndex.value(QLatin1String(valueCells[cell].key), -1);
+    const std::array<int, ValueCellCount> columns = quillmere::cellColumns(m_model.columnIndex);
 
     const std::unique_ptr<ValueFormatter> charge = makeReportFormatter(quantities::Charge, 0, 4, 3);
     const std::unique_ptr<ValueFormatter> voltage
         = makeReportFormatter(quantities::Voltage, 0, 4, 3);
     const std::unique_ptr<ValueFormatter> frequency
         = makeReportFormatter(quantities::Frequency, 0, 4, 3);
-    const auto formatterFor = [&](CellUnit unit) -> const ValueFormatter & {
+    const auto formatterFor = [&](QuantityUnit unit) -> const ValueFormatter & {
         switch (unit) {
-        case CellUnit::Charge:
+        case QuantityUnit::Charge:
             return *charge;
-        case CellUnit::Voltage:
+        case QuantityUnit::Voltage:
             return *voltage;
-        case CellUnit::Frequency:
+        case QuantityUnit::Frequency:
             break;
         }
         return *frequency;
@@ -470,7 +367,7 @@ void ReportConverter::Handler::writeMeasuredValuesTable()
     // from it: their print bodies stay empty.
     const quillmere::MeasuredValues::Rows noRows;
     const bool withoutRows = m_pageMode == PageMode::Live || m_pageMode == PageMode::PrintFrame;
-    const auto &printedRows = withoutRows ? noRows : m_measuredValues.rows();
+    const auto &printedRows = withoutRows ? noRows : m_model.measuredValues.rows();
     for (const auto &[time, row] : printedRows) {
         out << QLatin1String("<tr><td><div>+&#xA0;") << durationText(time, locale)
             << QLatin1String("</div></td>");
@@ -485,7 +382,8 @@ void ReportConverter::Handler::writeMeasuredValuesTable()
             }
             for (int cell = 0; cell < ValueCellCount; ++cell) {
                 out << cells.open[cell];
-                if (const std::optional<double> value = printedValue(*block, columns, cell))
+                if (const std::optional<double> value
+                    = printedValue(*block, columns, ValueCell(cell)))
                     out << formatters[cell]->format(QVariant(*value));
             }
             out << QLatin1String("</div></td>");
@@ -496,3 +394,5 @@ void ReportConverter::Handler::writeMeasuredValuesTable()
     out << QLatin1String("</tbody><tbody class=\"dataValuesDisplay\" /></table>");
     out.flush();
 }
+
+} // namespace quillmere

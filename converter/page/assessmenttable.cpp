@@ -1,5 +1,7 @@
 // The assessment table: diagrams, pass/fail results and inception/extinction voltages per channel.
-#include "reportconverterhandler.h"
+#include "pagewriter.h"
+#include "reportformatting.h"
+#include "svgdiagrams.h"
 
 #include "valueformatter.h"
 
@@ -60,13 +62,15 @@ struct IncExtResult
 
 } // namespace
 
-void ReportConverter::Handler::writeAssessmentTable()
+namespace quillmere {
+
+void PageWriter::writeAssessmentTable()
 {
     QTextStream &out = *m_out;
     out << QStringLiteral("<table id=\"assessment\" class=\"assessment\"><caption><span>%1</span>"
                           "</caption><thead><tr><th scope=\"col\" class=\"timeHeader\"/>")
                .arg(trc(QT_TRANSLATE_NOOP("ReportConverter", "Assessment")));
-    for (const auto &[id, device] : m_devices)
+    for (const auto &[id, device] : m_model.devices)
         out << QStringLiteral("<th class=\"absAnchor twoEm\" scope=\"col\" deviceId=\"%1\"><div "
                               "class=\"hoverable bottomLeft\">%2</div><span class=\"topRight "
                               "serialNumber\">%3</span></th>")
@@ -78,10 +82,10 @@ void ReportConverter::Handler::writeAssessmentTable()
     out << QStringLiteral("</tr></thead><tbody><tr id=\"timeDiagrams\" class=\"timeDiagrams\"><th "
                           "class=\"timeHeader\" scope=\"row\"><span>%1</span></th>")
                .arg(trc(QT_TRANSLATE_NOOP("ReportConverter", "PD(t)<br />V<sub></sub>(t)")));
-    for (const auto &[id, device] : m_devices) {
+    for (const auto &[id, device] : m_model.devices) {
         if (device.hasAnyQIec || device.hasAnyV) {
             out << QStringLiteral("<td deviceId=\"%1\">").arg(id);
-            createTimeDiagram(out, id, rmsVoltage, apparentCharge);
+            writeTimeDiagram(out, m_model, id, rmsVoltage, apparentCharge);
             out << QLatin1String("</td>\n");
         } else {
             out << QStringLiteral("<td deviceId=\"%1\" />").arg(id);
@@ -91,10 +95,10 @@ void ReportConverter::Handler::writeAssessmentTable()
                "</tr><tr id=\"qvDiagrams\" class=\"qvDiagrams\"><th class=\"timeHeader\" "
                "scope=\"row\"><span>%1</span></th>")
                .arg(trc(QT_TRANSLATE_NOOP("ReportConverter", "PD(V)")));
-    for (const auto &[id, device] : m_devices) {
+    for (const auto &[id, device] : m_model.devices) {
         if (device.hasAnyQIec && device.hasAnyV) {
             out << QStringLiteral("<td deviceId=\"%1\">").arg(id);
-            createQvDiagram(out, id, rmsVoltage, apparentCharge);
+            writeQvDiagram(out, m_model, id, rmsVoltage, apparentCharge);
             out << QLatin1String("</td>\n");
         } else {
             out << QStringLiteral("<td deviceId=\"%1\" />").arg(id);
@@ -102,32 +106,32 @@ void ReportConverter::Handler::writeAssessmentTable()
     }
     out << QLatin1String("</tr>\n");
 
-    const QString channelCount = QString::number(m_devices.size());
-    if (!m_passFailThresholds.empty()) {
+    const QString channelCount = QString::number(m_model.devices.size());
+    if (!m_model.passFailThresholds.empty()) {
         out << QStringLiteral("<tr id=\"passFailAssessment\" class=\"passFailAssessment\"><th/><th "
                               "class=\"interlopedHeader\" colspan=\"%1\"><span>%2</span></th></tr>")
                    .arg(channelCount,
                         trc(QT_TRANSLATE_NOOP("ReportConverter", "Pass/Fail assessments")));
-        if (m_hasSettingsWithoutMvMode)
+        if (m_model.hasSettingsWithoutMvMode)
             writePassFailRows(false);
-        if (m_hasSettingsWithMvMode)
+        if (m_model.hasSettingsWithMvMode)
             writePassFailRows(true);
     }
-    if (!m_incExtThresholds.empty()) {
+    if (!m_model.incExtThresholds.empty()) {
         out << QStringLiteral("<tr id=\"incExtAssessment\" class=\"incExtAssessment\"><th/><th "
                               "class=\"interlopedHeader\" colspan=\"%1\"><span>%2</span></th></tr>")
                    .arg(channelCount,
                         trc(QT_TRANSLATE_NOOP("ReportConverter", "Inception/Extinction voltages")));
-        if (m_hasSettingsWithoutMvMode)
+        if (m_model.hasSettingsWithoutMvMode)
             writeIncExtRows(false);
-        if (m_hasSettingsWithMvMode)
+        if (m_model.hasSettingsWithMvMode)
             writeIncExtRows(true);
     }
     out << QLatin1String("</tbody></table>");
     out.flush();
 }
 
-void ReportConverter::Handler::writePassFailRows(bool millivolt)
+void PageWriter::writePassFailRows(bool millivolt)
 {
     QTextStream &out = *m_out;
     const auto thresholdFormatter
@@ -136,10 +140,11 @@ void ReportConverter::Handler::writePassFailRows(bool millivolt)
 
     // Only channels of this row's PD mode are evaluated.
     std::map<int, bool> evaluated;
-    for (const auto &entry : m_devices)
-        evaluated[entry.first] = channelUsesVoltagePd(m_settingsHistory, entry.first) == millivolt;
+    for (const auto &entry : m_model.devices)
+        evaluated[entry.first]
+            = channelUsesVoltagePd(m_model.settingsHistory, entry.first) == millivolt;
 
-    for (const auto &[set, thresholds] : m_passFailThresholds) {
+    for (const auto &[set, thresholds] : m_model.passFailThresholds) {
         const double threshold
             = notSetAsNaN(millivolt ? thresholds.mVThreshold : thresholds.threshold);
         out << QStringLiteral("<tr class=\"passFailAssessment\"><th class=\"timeHeader\" "
@@ -155,12 +160,12 @@ void ReportConverter::Handler::writePassFailRows(bool millivolt)
         out << QLatin1String("</th>");
 
         const int n = set;
-        for (const auto &entry : m_devices) {
+        for (const auto &entry : m_model.devices) {
             const int id = entry.first;
             QString result;
             if (evaluated[id]) {
                 const DeviceStatus *status
-                    = latestStatus(m_statusHistory, id, [n](const DeviceStatus &s) {
+                    = latestStatus(m_model.statusHistory, id, [n](const DeviceStatus &s) {
                           return s.passFailStatus.count(n) > 0;
                       });
                 if (status)
@@ -185,7 +190,7 @@ void ReportConverter::Handler::writePassFailRows(bool millivolt)
     }
 }
 
-void ReportConverter::Handler::writeIncExtRows(bool millivolt)
+void PageWriter::writeIncExtRows(bool millivolt)
 {
     QTextStream &out = *m_out;
     const auto thresholdFormatter
@@ -198,10 +203,11 @@ void ReportConverter::Handler::writeIncExtRows(bool millivolt)
     };
 
     std::map<int, bool> sameMode;
-    for (const auto &entry : m_devices)
-        sameMode[entry.first] = channelUsesVoltagePd(m_settingsHistory, entry.first) == millivolt;
+    for (const auto &entry : m_model.devices)
+        sameMode[entry.first]
+            = channelUsesVoltagePd(m_model.settingsHistory, entry.first) == millivolt;
 
-    for (const auto &[set, history] : m_incExtThresholds) {
+    for (const auto &[set, history] : m_model.incExtThresholds) {
         const int n = set;
         double threshold = std::numeric_limits<double>::quiet_NaN();
         if (!history.empty()) {
@@ -217,12 +223,12 @@ void ReportConverter::Handler::writeIncExtRows(bool millivolt)
 
         // Lock-in voltage -> channel -> result; -1 collects the results without lock-in voltage.
         std::map<double, std::map<int, IncExtResult>> groups;
-        for (const auto &entry : m_devices) {
+        for (const auto &entry : m_model.devices) {
             const int id = entry.first;
             if (!sameMode[id])
                 continue;
             const DeviceStatus *status
-                = latestStatus(m_statusHistory, id, [n](const DeviceStatus &s) {
+                = latestStatus(m_model.statusHistory, id, [n](const DeviceStatus &s) {
                       return s.inceptionVoltage.count(n) > 0;
                   });
             if (!status)
@@ -246,7 +252,7 @@ void ReportConverter::Handler::writeIncExtRows(bool millivolt)
 
         if (groups.empty()) {
             out << thresholdRowStart << QLatin1String("</th>");
-            for (const auto &entry : m_devices)
+            for (const auto &entry : m_model.devices)
                 out << QStringLiteral("<td class=\"incExtCell\" deviceId=\"%1\"><div><span "
                                       "class=\"inceptionUnknown\">%2</span><span "
                                       "class=\"incExtSeparator\">%3</span><span "
@@ -264,7 +270,7 @@ void ReportConverter::Handler::writeIncExtRows(bool millivolt)
                            .arg(trc(QT_TRANSLATE_NOOP("ReportConverter", "Lock-in voltage:")),
                                 voltageFormatter->format(QVariant(lockInVoltage)));
             out << QLatin1String("</th>");
-            for (const auto &entry : m_devices) {
+            for (const auto &entry : m_model.devices) {
                 const auto found = results.find(entry.first);
                 const IncExtResult result = found != results.end() ? found->second : IncExtResult();
                 out << QStringLiteral("<td class=\"incExtCell %7\" deviceId=\"%1\"><div><span "
@@ -284,3 +290,5 @@ void ReportConverter::Handler::writeIncExtRows(bool millivolt)
         }
     }
 }
+
+} // namespace quillmere

@@ -1,5 +1,6 @@
 // Number and duration texts shared by every table and diagram of the report.
-#include "reportconverterhandler.h"
+#include "reportformatting.h"
+
 #include "translationmanager.h"
 #include "valueformatter.h"
 
@@ -9,21 +10,22 @@ using korvane::utilities::FormatterOptions;
 using korvane::utilities::TranslationManager;
 using korvane::utilities::ValueFormatter;
 
-std::unique_ptr<ValueFormatter>
-ReportConverter::Handler::makeReportFormatter(const korvane::variables::Quantity &quantity,
-                                              int options, int first, int second)
+namespace quillmere {
+
+std::unique_ptr<ValueFormatter> makeReportFormatter(const korvane::variables::Quantity &quantity,
+                                                    int options, int first, int second)
 {
     return std::make_unique<ValueFormatter>(
         FormatterOptions(options), QLocale(TranslationManager::instance().locale()), quantity,
         first, second, 65536, 65536, QString(), QStringLiteral("&#xA0;"));
 }
 
-QString ReportConverter::Handler::durationText(double seconds)
+QString durationText(double seconds)
 {
     return durationText(seconds, QLocale(TranslationManager::instance().locale()));
 }
 
-QString ReportConverter::Handler::durationText(double seconds, const QLocale &locale)
+QString durationText(double seconds, const QLocale &locale)
 {
     if (!std::isfinite(seconds))
         return QStringLiteral("N/A");
@@ -46,3 +48,5 @@ QString ReportConverter::Handler::durationText(double seconds, const QLocale &lo
         text += QStringLiteral("%1&#xA0;s").arg(locale.toString(secs, 'g', 6));
     return text.trimmed();
 }
+
+} // namespace quillmere

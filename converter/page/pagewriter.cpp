@@ -1,15 +1,15 @@
 // The frame of the generated page: head, title, column styles, channel flags, the order of the
-// tables, the table of contents and the document end.
-#include "reportconverterhandler.h"
+// tables, the table of contents, the problem block and the document end.
+#include "pagewriter.h"
+
+#include "pagetext.h"
+#include "reportformatting.h"
 #include "translationmanager.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
-#include <QXmlStreamReader>
 
 #include <algorithm>
-
-using quillmere::SeenFlag;
 
 namespace {
 
@@ -116,7 +116,13 @@ QLatin1String boolText(bool value)
 
 } // namespace
 
-void ReportConverter::Handler::writeDocumentHead()
+namespace quillmere {
+
+PageWriter::PageWriter(QTextStream &out, const ReportModel &model, PageMode mode, bool withTables)
+    : m_out(&out), m_model(model), m_pageMode(mode), m_withTables(withTables)
+{ }
+
+void PageWriter::writeDocumentHead()
 {
     QTextStream &out = *m_out;
     out << QLatin1String(
@@ -130,41 +136,26 @@ void ReportConverter::Handler::writeDocumentHead()
                          "</script></head><body><img id=\"logo\"/><div id=\"body\">");
 }
 
-void ReportConverter::Handler::writeTitle()
+void PageWriter::writeTitle()
 {
     *m_out << QStringLiteral("<h1>%1</h1>\n")
                   .arg(QCoreApplication::translate("ReportConverter", "PD Measurement Report"))
            << QString(33, QLatin1Char(' '));
 }
 
-void ReportConverter::Handler::writeChannelWidthStyle()
+void PageWriter::writeChannelWidthStyle()
 {
-    const double n = double(m_devices.size());
+    const double n = double(m_model.devices.size());
     *m_out << QStringLiteral("<style type=\"text/css\">th.fixedWidth { width: %1%; } "
                              "th.fixedWidth2 { width: %2%; }</style>")
                   .arg(QString::number(100 / (4 * n), 'g', 6), QString::number(100 / n, 'g', 6));
 }
 
-void ReportConverter::Handler::composeBody()
+void PageWriter::writeDeviceInfoScript()
 {
     QTextStream &out = *m_out;
-
     out << QLatin1String("<script type=\"text/javascript\">window.deviceInfo = {");
-    DeviceList deviceList;
-    for (auto &[id, device] : m_devices) {
-        const auto seen = [this, id = id](SeenFlag flag) { return m_valueSeen.seen(flag, id); };
-        device.hasAnyQIec = seen(SeenFlag::GrossPDRate) && seen(SeenFlag::ApparentCharge);
-        device.hasAnyQPeak = seen(SeenFlag::PeakCharge);
-        device.hasAnyQAvg = seen(SeenFlag::AverageCharge);
-        device.hasAnyQIecAvg = seen(SeenFlag::ApparentAverageCharge);
-        device.hasAnyQMin = seen(SeenFlag::MinimumCharge);
-        device.hasAnyPDPeak = seen(SeenFlag::PdPeakVoltage);
-        device.hasAnyPDAvg = seen(SeenFlag::PdAverageVoltage);
-        device.hasAnyRIV = seen(SeenFlag::Riv);
-        device.hasAnyV = seen(SeenFlag::RmsVoltage);
-        device.hasAnyVPeak = seen(SeenFlag::PeakVoltage);
-        device.hasAnyVDC = seen(SeenFlag::DcVoltage);
-
+    for (const auto &[id, device] : m_model.devices) {
         // A negative id is not a valid bare property name in a script object literal.
         if (id < 0)
             out << QLatin1Char('"') << id << QLatin1String("\":{");
@@ -182,26 +173,18 @@ void ReportConverter::Handler::composeBody()
             << QLatin1String(",\"hasAnyVPeak\":") << boolText(device.hasAnyVPeak)
             << QLatin1String(",\"hasAnyVDC\":") << boolText(device.hasAnyVDC)
             << QLatin1String("},");
-        deviceList.append(device);
     }
-    emit updateDevices(deviceList);
     out << QLatin1String("}</script>\n");
+}
 
-    for (const auto &[time, snapshot] : m_settingsHistory) {
-        Q_UNUSED(time);
-        for (const auto &[id, settings] : snapshot) {
-            Q_UNUSED(id);
-            if (settings.mvPdMode)
-                m_hasSettingsWithMvMode = true;
-            else
-                m_hasSettingsWithoutMvMode = true;
-        }
-    }
-
-    if (m_measuredValues.isEmpty()) {
-        if (!(m_reader && m_reader->hasError())) {
+void PageWriter::writeBody(bool readFailed, bool reportRoot)
+{
+    QTextStream &out = *m_out;
+    writeDeviceInfoScript();
+    if (m_model.measuredValues.isEmpty()) {
+        if (!readFailed) {
             // An XML file of another kind is named as such, not as a report without data.
-            out << (m_reportRootSeen
+            out << (reportRoot
                         ? QStringLiteral("<div class=\"noDataAvailable\">%1</div>")
                               .arg(QCoreApplication::translate(
                                   "ReportConverter", "The Report file contains no measured data."))
@@ -209,27 +192,55 @@ void ReportConverter::Handler::composeBody()
                               .arg(QCoreApplication::translate(
                                   "ReportConverter", "This file is not a PD measurement report.")));
         }
-    } else {
-        linkSettings();
-        dropRepeatedSettings();
-        if (!m_composePage) {
-            dropRepeatedPassFailThresholds();
-            out.flush();
-            return;
-        }
+    } else if (m_withTables) {
         writeTimeHeaderStyle();
         writeConfigurationTable();
         writeDataFeedScript();
         writeMeasuredValuesTable();
         writeScreenshotsTable();
-        dropRepeatedPassFailThresholds();
         writeAssessmentTable();
         writeTableOfContents();
     }
     out.flush();
 }
 
-void ReportConverter::Handler::writeTimeHeaderStyle()
+void PageWriter::writeReadingIncomplete()
+{
+    // Its print marks every page so.
+    *m_out << QStringLiteral("<div class=\"readingIncomplete\">%1</div>")
+                  .arg(QCoreApplication::translate(
+                      "ReportConverter::Handler",
+                      "Incomplete report: the file ended before its end was read. The data "
+                      "shown stop where the reading stopped."));
+}
+
+void PageWriter::writeErrorBlock(bool documentStarted, const QString &fileName,
+                                 const QString &details, bool closeDocument)
+{
+    if (!documentStarted)
+        writeDocumentHead();
+
+    const QString escapedName = pageSafeText(fileName);
+    const QString fileText = !documentStarted
+        ? QCoreApplication::translate("ReportConverter",
+                                      "The file <tt>%1</tt> could not be processed.")
+              .arg(escapedName)
+        : QCoreApplication::translate("ReportConverter",
+                                      "The file <tt>%1</tt> could not be fully processed.")
+              .arg(escapedName);
+    const QString detailsText
+        = QCoreApplication::translate("ReportConverter", "Details:<br/><i>%1</i>").arg(details);
+
+    *m_out << QStringLiteral("<div class=\"errorMessage\"><h1>%1</h1><p>%2</p><p>%3</p></div>")
+                  .arg(QCoreApplication::translate(
+                           "ReportConverter",
+                           "There were some problems loading the XML report file."),
+                       fileText, detailsText);
+    if (closeDocument)
+        *m_out << QLatin1String("</div></body></html>");
+}
+
+void PageWriter::writeTimeHeaderStyle()
 {
     const QLocale locale(korvane::utilities::TranslationManager::instance().locale());
     const QString nbsp = QStringLiteral("&#xA0;");
@@ -240,11 +251,11 @@ void ReportConverter::Handler::writeTimeHeaderStyle()
         const int length = text.size() - text.count(nbsp) * (nbsp.size() - 1);
         longest = std::max(longest, length);
     };
-    for (const auto &entry : m_settingsHistory)
+    for (const auto &entry : m_model.settingsHistory)
         measure(entry.first);
-    for (const auto &entry : m_measuredValues.rows())
+    for (const auto &entry : m_model.measuredValues.rows())
         measure(entry.first);
-    for (const auto &entry : m_screenshots)
+    for (const auto &entry : m_model.screenshots)
         measure(entry.first);
 
     int width = longest + 2;
@@ -256,12 +267,12 @@ void ReportConverter::Handler::writeTimeHeaderStyle()
                               QT_TRANSLATE_NOOP("ReportConverter", "Threshold:")})
         width = std::max(width, widthInEx(trConverter(label)));
     // The pass/fail rows name their thresholds in this column too (long in some languages).
-    if (!m_passFailThresholds.empty()) {
+    if (!m_model.passFailThresholds.empty()) {
         for (const char *label : {QT_TRANSLATE_NOOP("ReportConverter", "PD Threshold:"),
                                   QT_TRANSLATE_NOOP("ReportConverter", "Voltage Threshold:")})
             width = std::max(width, widthInEx(trConverter(label)));
     }
-    if (!m_incExtThresholds.empty()) {
+    if (!m_model.incExtThresholds.empty()) {
         for (const char *label : {QT_TRANSLATE_NOOP("ReportConverter", "PD Threshold:"),
                                   QT_TRANSLATE_NOOP("ReportConverter", "Lock-in voltage:")})
             width = std::max(width, widthInEx(trConverter(label)));
@@ -272,7 +283,7 @@ void ReportConverter::Handler::writeTimeHeaderStyle()
                   .arg(width);
 }
 
-void ReportConverter::Handler::writeTableOfContents()
+void PageWriter::writeTableOfContents()
 {
     QTextStream &out = *m_out;
     out << QStringLiteral(
@@ -289,7 +300,7 @@ void ReportConverter::Handler::writeTableOfContents()
                     trConverter(QT_TRANSLATE_NOOP("ReportConverter", "General Info")),
                     trConverter(QT_TRANSLATE_NOOP("ReportConverter", "Calibration/Configuration")),
                     trConverter(QT_TRANSLATE_NOOP("ReportConverter", "Measured Values")));
-    if (!m_screenshots.empty()) {
+    if (!m_model.screenshots.empty()) {
         out << QStringLiteral("<p class=\"screenshots\">\n        <div "
                               "onclick=\"window.goToTarget('screenshots')\">%1</div></p>")
                    .arg(trConverter(QT_TRANSLATE_NOOP("ReportConverter", "Screenshots")));
@@ -303,13 +314,13 @@ void ReportConverter::Handler::writeTableOfContents()
                .arg(trConverter(QT_TRANSLATE_NOOP("ReportConverter", "Assessment")),
                     trConverter(QT_TRANSLATE_NOOP("ReportConverter", "PD(t)/V(t) diagrams")),
                     trConverter(QT_TRANSLATE_NOOP("ReportConverter", "PD(V) diagrams")));
-    if (!m_passFailThresholds.empty()) {
+    if (!m_model.passFailThresholds.empty()) {
         out << QStringLiteral("<p class=\"passFailAssessment\">\n        <div "
                               "onclick=\"window.goToTarget('passFailAssessment')\">%1</div>\n"
                               "      </p>")
                    .arg(trConverter(QT_TRANSLATE_NOOP("ReportConverter", "Pass/Fail assessments")));
     }
-    if (!m_incExtThresholds.empty()) {
+    if (!m_model.incExtThresholds.empty()) {
         out << QStringLiteral("<p class=\"incExtAssessment\">\n        <div "
                               "onclick=\"window.goToTarget('incExtAssessment')\">%1</div>\n"
                               "      </p>")
@@ -320,8 +331,10 @@ void ReportConverter::Handler::writeTableOfContents()
     out.flush();
 }
 
-void ReportConverter::Handler::writeDocumentEnd()
+void PageWriter::writeDocumentEnd()
 {
     *m_out << QLatin1String("</div></body></html>");
     m_out->flush();
 }
+
+} // namespace quillmere

@@ -1,11 +1,13 @@
 // The in-memory model of one report file, filled while the file is read.
 #pragma once
 
+#include "deviceinfo.h"
 #include "timespan.h"
 
 #include <QByteArray>
 #include <QDate>
 #include <QHash>
+#include <QList>
 #include <QString>
 
 #include <boost/variant.hpp>
@@ -277,5 +279,54 @@ private:
 
 /// time -> type -> channel id (-1: no channel) -> PNG bytes.
 using ScreenshotMap = std::map<double, QHash<QString, QHash<int, QByteArray>>>;
+
+/// Near-equality of two settings values with four digits of precision.
+bool nearlyEqual(double a, double b);
+/// Whether \a b repeats \a a as far as the Calibration/Configuration table shows settings.
+bool settingsEqual(const ChannelSettings &a, const ChannelSettings &b);
+
+/// Everything read from one report file. The reader fills it; finish() then derives what the
+/// page and the exports read (the presence flags, the linked and reduced settings), and from
+/// there on it is only read.
+struct ReportModel
+{
+    std::optional<TestInfo> testInfo;
+    std::map<int, DeviceInfo> devices;
+    /// time -> channel -> settings.
+    std::map<double, std::map<int, ChannelSettings>> settingsHistory;
+    std::map<double, ThreePardSettings> threePardHistory;
+    /// time -> channel -> status.
+    std::map<double, std::map<int, DeviceStatus>> statusHistory;
+    /// threshold index -> time -> thresholds.
+    std::map<int, std::map<double, IncExtThresholds>> incExtThresholds;
+    std::map<int, PassFailThresholds> passFailThresholds;
+    MeasuredValues measuredValues;
+    /// Value name -> its column in the measured values, numbered from 0 in reading order.
+    QHash<QString, int> columnIndex;
+    int columnCount = 0;
+    ScreenshotMap screenshots;
+    ValueSeenFlags valueSeen;
+    double reportingInterval = 0.3;
+    /// Whether some settings snapshot lacks, or has, the mV PD mode (set by finish()).
+    bool hasSettingsWithoutMvMode = false;
+    bool hasSettingsWithMvMode = false;
+
+    void clear();
+    /// Sets the channels' presence flags and the mV-mode flags; with measured values, also
+    /// links each settings snapshot to its status and 3PARD settings, drops the channels
+    /// without PD or RIV values, the repeated settings and the repeated pass/fail thresholds.
+    void finish();
+
+    /// The channels in id order.
+    QList<DeviceInfo> deviceList() const;
+    /// The value names by column number.
+    std::vector<QString> columnKeys() const;
+
+private:
+    void setPresenceFlags();
+    void linkSettings();
+    void dropRepeatedSettings();
+    void dropRepeatedPassFailThresholds();
+};
 
 } // namespace quillmere

@@ -1,5 +1,6 @@
 // The screenshots table: the stored images grouped by moment and view, one column per channel.
-#include "reportconverterhandler.h"
+#include "pagewriter.h"
+#include "reportformatting.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -98,24 +99,26 @@ std::vector<QString> sortedViewTypes(const QHash<QString, QHash<int, QByteArray>
 
 } // namespace
 
-void ReportConverter::Handler::writeScreenshotsTable()
+namespace quillmere {
+
+void PageWriter::writeScreenshotsTable()
 {
-    if (m_screenshots.empty())
+    if (m_model.screenshots.empty())
         return;
     QTextStream &out = *m_out;
-    const QString allColumns = QString::number(4 * int(m_devices.size()));
+    const QString allColumns = QString::number(4 * int(m_model.devices.size()));
 
     out << QStringLiteral("<table id=\"screenshots\" class=\"screenshots\"><caption><span>%1"
                           "</span></caption><colgroup><col/>")
                .arg(QCoreApplication::translate("ReportConverter", "Screenshots"));
-    for (const auto &[id, device] : m_devices) {
+    for (const auto &[id, device] : m_model.devices) {
         Q_UNUSED(device);
         out << QStringLiteral("<col class=\"device%1\" span=\"4\"/>").arg(id);
     }
     out << QStringLiteral("</colgroup><thead><tr><th class=\"timeHeader absAnchor twoEm\" "
                           "scope=\"col\" rowspan=\"2\"><div class=\"bottomLeft\">%1</div></th>")
                .arg(QCoreApplication::translate("ReportConverter", "Time"));
-    for (const auto &[id, device] : m_devices)
+    for (const auto &[id, device] : m_model.devices)
         out << QStringLiteral("<th class=\"fixedWidth2 screenshotHeader absAnchor twoEm\" "
                               "scope=\"col\" colspan=\"4\" deviceId=\"%1\"><div class=\"hoverable "
                               "bottomLeft\">%2</div><span class=\"topRight serialNumber\">%3"
@@ -124,7 +127,7 @@ void ReportConverter::Handler::writeScreenshotsTable()
                         device.serialNumber.toHtmlEscaped());
     out << QLatin1String("</tr></thead>\n");
 
-    for (const auto &[time, views] : m_screenshots) {
+    for (const auto &[time, views] : m_model.screenshots) {
         const QString timeText = durationText(time);
         for (const QString &type : sortedViewTypes(views)) {
             out << QStringLiteral("<tbody><tr><th class=\"interlopedMinorHeader timeHeader\"><div "
@@ -139,7 +142,7 @@ void ReportConverter::Handler::writeScreenshotsTable()
                 writeImage(out, systemImage.value());
                 out << QLatin1String("</td>");
             } else {
-                for (const auto &[id, device] : m_devices) {
+                for (const auto &[id, device] : m_model.devices) {
                     Q_UNUSED(device);
                     const auto image = images.constFind(id);
                     if (image == images.cend()) {
@@ -157,3 +160,5 @@ void ReportConverter::Handler::writeScreenshotsTable()
     out << QLatin1String("</table>\n");
     out.flush();
 }
+
+} // namespace quillmere

@@ -1,28 +1,23 @@
-// Reads a report file token by token, tracks the nesting of its elements and writes the page
-// while reading.
-#include "logging.h"
-#include "reportconverterhandler.h"
+// The reader's nesting state machine and element-name table.
+#include "reportreader.h"
 
-#include <QBuffer>
+#include "pagetext.h"
+
 #include <QCoreApplication>
-#include <QDate>
-#include <QFile>
-#include <QLocale>
-#include <QTextStream>
+#include <QIODevice>
 #include <QXmlStreamReader>
 
 #include <iterator>
-#include <mutex>
 
 namespace {
 
 struct TableElement
 {
     QLatin1String name;
-    ReportConverter::Handler::State state;
+    quillmere::ReportReader::State state;
 };
 
-using H = ReportConverter::Handler;
+using H = quillmere::ReportReader;
 
 // In the order in which the names are tested.
 const TableElement tableElements[] = {
@@ -63,131 +58,48 @@ int tableIndexOf(const QString &name)
 constexpr std::size_t maxCachedElementNames = 4096;
 constexpr std::size_t initialElementNameBuckets = 128; // a power of two
 
-/// \a text HTML-escaped for the page, with every character that XML does not allow (control
-/// characters, non-characters, unpaired surrogates) replaced by U+FFFD: the reader quotes
-/// damaged input in its messages, and the file name may hold such characters too.
-QString pageSafeText(const QString &text)
+} // namespace
+
+namespace quillmere {
+
+namespace {
+
+void report(const std::function<void()> &section)
 {
-    QString escaped = text.toHtmlEscaped();
-    for (int i = 0; i < escaped.size(); ++i) {
-        const QChar c = escaped.at(i);
-        const ushort u = c.unicode();
-        bool allowed = u >= 0x20 || u == 0x9 || u == 0xA || u == 0xD;
-        if (u == 0xFFFE || u == 0xFFFF)
-            allowed = false;
-        if (c.isHighSurrogate() && i + 1 < escaped.size() && escaped.at(i + 1).isLowSurrogate()) {
-            ++i;
-            continue;
-        }
-        if (c.isSurrogate())
-            allowed = false;
-        if (!allowed)
-            escaped[i] = QChar::ReplacementCharacter;
-    }
-    return escaped;
+    if (section)
+        section();
 }
 
 } // namespace
 
-ReportConverter::Handler::Handler()
-{
-    // Qt sets up its calendars on their first use, and that set-up is not safe when several
-    // threads (reports read at once) get there together: the first handler does it alone.
-    static std::once_flag calendarsReady;
-    std::call_once(calendarsReady, [] {
-        const QDate date(2000, 1, 1);
-        Q_UNUSED(date.toString(QStringLiteral("yyyy-MM-dd")));
-        Q_UNUSED(QDate::fromString(QStringLiteral("2000-01-01"), Qt::ISODate));
-        Q_UNUSED(QLocale().toString(date, QLocale::ShortFormat));
-    });
-}
+ReportReader::ReportReader(ReportModel &model) : m_model(model) { }
 
-ReportConverter::Handler::~Handler() = default;
+ReportReader::~ReportReader() = default;
 
-void ReportConverter::Handler::abortThrough(quint64 count)
+void ReportReader::reset()
 {
-    quint64 current = m_abortedThrough.load(std::memory_order_relaxed);
-    while (current < count
-           && !m_abortedThrough.compare_exchange_weak(current, count, std::memory_order_acq_rel)) {
-    }
-}
-
-bool ReportConverter::Handler::conversionStopped() const
-{
-    if (m_conversionSerial <= m_abortedThrough.load(std::memory_order_acquire))
-        return true;
-    return m_out && m_out->status() != QTextStream::Ok;
-}
-
-void ReportConverter::Handler::endStoppedConversion(bool outputRefused)
-{
-    qCInfo(lcConverter) << "conversion of" << m_xmlFileName << "stopped before its end"
-                        << (outputRefused ? "(the page refused the output)" : "(aborted)");
-    // A partly read report is no report: nothing of it may reach an export or the window.
-    resetModel();
-    m_errors.clear();
-    m_errorLineCount = 0;
-    m_state = NOT_STARTED;
-    m_elementStack.clear();
-    emit updateDevices({});
-    emit processingComplete(false);
-}
-
-void ReportConverter::Handler::onProcessRequest(QString xmlFileName, QIODevice *htmlFile)
-{
-    ++m_conversionSerial;
-    resetModel();
+    m_model.clear();
+    resetContext();
     m_errors.clear();
     m_errorLineCount = 0;
     m_state = NOT_STARTED;
     m_reportRootSeen = false;
+    m_hasError = false;
+    m_errorString.clear();
     m_currentElementName.clear();
     m_currentAttributes.clear();
     m_elementStack.clear();
     m_elementNames.clear();
     m_elementNameBuckets.clear();
     m_currentNameId = -1;
+}
 
-    // Ended before the result is sent: the receiver may delete the device as soon as it has the
-    // result, and the stream stays connected to the device until it is destroyed.
-    // Without a device only the model is read: the page goes nowhere and its tables are not
-    // composed (the CSV export of the command line needs the model alone).
-    m_composePage = htmlFile != nullptr;
-    QBuffer discarded;
-    if (!htmlFile) {
-        discarded.open(QIODevice::WriteOnly);
-        htmlFile = &discarded;
-    }
-    std::optional<QTextStream> stream(std::in_place, htmlFile);
-    QTextStream &out = *stream;
-    out.setCodec("UTF-8");
-    m_out = &out;
-    m_xmlFileName = xmlFileName;
-
-    if (conversionStopped()) {
-        m_out = nullptr;
-        stream.reset();
-        endStoppedConversion(false);
-        return;
-    }
-
-    QFile file(xmlFileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qCInfo(lcConverter) << "cannot open report file" << xmlFileName << file.errorString();
-        writeErrorBlock(xmlFileName, tr("The file could not be found."), true);
-        // The stream is emptied into the device before the result is sent, so that the
-        // receiver never ends the output while data are still on their way.
-        out.flush();
-        m_out = nullptr;
-        stream.reset();
-        emit readFinished(false, file.errorString(), 0);
-        emit updateIsReport(false);
-        emit processingComplete(false);
-        return;
-    }
-
+bool ReportReader::read(QIODevice &file, const Sections &sections,
+                        const std::function<bool()> &stopRequested)
+{
     QXmlStreamReader reader(&file);
     m_reader = &reader;
+    m_sections = &sections;
     m_bytesRead.store(0, std::memory_order_relaxed);
     m_bytesTotal.store(file.size(), std::memory_order_relaxed);
     quint32 tokens = 0;
@@ -195,7 +107,7 @@ void ReportConverter::Handler::onProcessRequest(QString xmlFileName, QIODevice *
     while (!reader.atEnd()) {
         if ((++tokens & 0xFFF) == 0)
             m_bytesRead.store(file.pos(), std::memory_order_relaxed);
-        if (conversionStopped()) {
+        if (stopRequested()) {
             stopped = true;
             break;
         }
@@ -217,46 +129,17 @@ void ReportConverter::Handler::onProcessRequest(QString xmlFileName, QIODevice *
             break;
         }
     }
-
-    if (!stopped && reader.hasError()) {
-        appendErrorLine(pageSafeText(reader.errorString()));
-        if (m_state != NOT_STARTED) {
-            composeBody();
-            // The reading stopped before the document's end: the page says the report is
-            // incomplete (its print marks every page so).
-            out << QStringLiteral("<div class=\"readingIncomplete\">%1</div>")
-                       .arg(tr("Incomplete report: the file ended before its end was read. The "
-                               "data shown stop where the reading stopped."));
-        }
-        writeErrorBlock(xmlFileName, QString(), true);
+    m_hasError = !stopped && reader.hasError();
+    if (m_hasError) {
+        m_errorString = reader.errorString();
+        appendErrorLine(pageSafeText(m_errorString));
     }
-
-    if (!stopped)
-        out.flush();
-    // An abort during the page's last part still counts: the caller no longer wants it.
-    stopped = stopped || conversionStopped();
     m_reader = nullptr;
-    if (stopped) {
-        const bool refused = out.status() != QTextStream::Ok;
-        m_out = nullptr;
-        stream.reset();
-        file.close();
-        endStoppedConversion(refused);
-        return;
-    }
-    m_out = nullptr;
-    stream.reset();
-    m_bytesRead.store(m_bytesTotal.load(std::memory_order_relaxed), std::memory_order_relaxed);
-    file.close();
-    emit readFinished(!reader.hasError() && m_state != NOT_STARTED, m_errors,
-                      qint64(m_measuredValues.rows().size()));
-    emit updateIsReport(m_reportRootSeen);
-    emit processingComplete(m_state != NOT_STARTED);
-    emit updateHasScreenshots(!m_screenshots.empty());
+    m_sections = nullptr;
+    return !stopped;
 }
 
-void ReportConverter::Handler::onStartElement(const QStringRef &rawName,
-                                              const QXmlStreamAttributes &attributes)
+void ReportReader::onStartElement(const QStringRef &rawName, const QXmlStreamAttributes &attributes)
 {
     ++m_elementSerial;
     // Each name is looked up once per file: the stored copy is shared instead of copying the
@@ -271,7 +154,7 @@ void ReportConverter::Handler::onStartElement(const QStringRef &rawName,
     startElement(known.name, known.tableIndex, id, attributes);
 }
 
-int ReportConverter::Handler::elementNameId(const QStringRef &rawName)
+int ReportReader::elementNameId(const QStringRef &rawName)
 {
     if (m_elementNameBuckets.empty())
         m_elementNameBuckets.assign(initialElementNameBuckets, -1);
@@ -311,8 +194,8 @@ int ReportConverter::Handler::elementNameId(const QStringRef &rawName)
     return id;
 }
 
-void ReportConverter::Handler::startElement(const QString &name, int tableIndex, int nameId,
-                                            const QXmlStreamAttributes &attributes)
+void ReportReader::startElement(const QString &name, int tableIndex, int nameId,
+                                const QXmlStreamAttributes &attributes)
 {
     if (tableIndex >= 0) {
         const State state = tableElements[tableIndex].state;
@@ -332,7 +215,7 @@ void ReportConverter::Handler::startElement(const QString &name, int tableIndex,
 /// of a dataForDevice (or of a plain element inside it) for its rivData, the channels of a
 /// channelsInvolved element, the labels of customInfo. Elsewhere nothing reads them, and not
 /// keeping them spares the reader a copy of its attribute list for every element.
-void ReportConverter::Handler::keepAttributes(const QXmlStreamAttributes &attributes)
+void ReportReader::keepAttributes(const QXmlStreamAttributes &attributes)
 {
     switch (m_state) {
     case DATA_FOR_DEVICE_TAG_OPEN:
@@ -346,13 +229,13 @@ void ReportConverter::Handler::keepAttributes(const QXmlStreamAttributes &attrib
     }
 }
 
-bool ReportConverter::Handler::isAccepted(State newState) const
+bool ReportReader::isAccepted(State newState) const
 {
     switch (newState) {
     case REPORT_TAG_OPEN:
         return m_state == HTML_STARTED;
     case TEST_INFO_TAG_OPEN:
-        return m_state == REPORT_TAG_OPEN && !m_testInfo;
+        return m_state == REPORT_TAG_OPEN && !m_model.testInfo;
     case CUSTOM_INFO_TAG_OPEN:
         return m_state == TEST_INFO_TAG_OPEN;
     case PD_MEASUREMENT_TAG_OPEN:
@@ -394,7 +277,7 @@ bool ReportConverter::Handler::isAccepted(State newState) const
     return false;
 }
 
-QString ReportConverter::Handler::misplacedMessage(State newState) const
+QString ReportReader::misplacedMessage(State newState) const
 {
     switch (newState) {
     case REPORT_TAG_OPEN:
@@ -516,8 +399,8 @@ QString ReportConverter::Handler::misplacedMessage(State newState) const
     return QString();
 }
 
-void ReportConverter::Handler::enterState(State newState, const QString &name,
-                                          const QXmlStreamAttributes &attributes, int nameId)
+void ReportReader::enterState(State newState, const QString &name,
+                              const QXmlStreamAttributes &attributes, int nameId)
 {
     if (newState == m_state) {
         // An element nested in one of its own kind has no effect.
@@ -530,20 +413,21 @@ void ReportConverter::Handler::enterState(State newState, const QString &name,
 
     if (m_state == NOT_STARTED) {
         if (newState != FINISHED)
-            writeDocumentHead();
+            report(m_sections->documentStarted);
         m_state = HTML_STARTED;
     }
 
     noteTimeAndDevice(attributes);
 
     if (newState == FINISHED) {
-        writeDocumentEnd();
+        // The end of the document has been reported already.
     } else if (isAccepted(newState)) {
         if (newState == REPORT_TAG_OPEN) {
             m_reportRootSeen = m_elementStack.isEmpty();
-            writeTitle();
-        } else
+            report(m_sections->reportStarted);
+        } else {
             enterElement(newState, attributes);
+        }
     } else {
         appendErrorLine(misplacedMessage(newState));
     }
@@ -555,13 +439,13 @@ void ReportConverter::Handler::enterState(State newState, const QString &name,
     keepAttributes(attributes);
 }
 
-void ReportConverter::Handler::pushFrame()
+void ReportReader::pushFrame()
 {
     m_elementStack.append(
         ElementFrame {m_state, m_currentElementName, m_currentAttributes, m_currentNameId});
 }
 
-void ReportConverter::Handler::onEndElement()
+void ReportReader::onEndElement()
 {
     if (m_elementStack.isEmpty()) {
         if (m_reader)
@@ -571,7 +455,7 @@ void ReportConverter::Handler::onEndElement()
 
     ElementFrame frame = m_elementStack.takeLast();
     if (frame.state == REPORT_TAG_OPEN && m_state == TEST_INFO_TAG_OPEN)
-        writeGeneralInfoTable();
+        report(m_sections->generalInformationRead);
     else
         leaveElement(frame.state);
 
@@ -592,7 +476,7 @@ void ReportConverter::Handler::onEndElement()
         break;
     case SENSOR_LIST_TAG_OPEN:
         if (m_currentElementName == QLatin1String("sensorList"))
-            writeChannelWidthStyle();
+            report(m_sections->channelsRead);
         break;
     default:
         break;
@@ -604,44 +488,13 @@ void ReportConverter::Handler::onEndElement()
     m_currentNameId = frame.nameId;
 }
 
-void ReportConverter::Handler::onEndDocument()
+void ReportReader::onEndDocument()
 {
-    if (m_state == NOT_STARTED)
-        writeDocumentHead();
-    composeBody();
-    if (!m_errors.isEmpty())
-        writeErrorBlock(m_xmlFileName, QString(), false);
+    report(m_sections->documentRead);
     enterState(FINISHED, m_currentElementName, QXmlStreamAttributes());
 }
 
-void ReportConverter::Handler::writeErrorBlock(const QString &fileName, const QString &details,
-                                               bool closeDocument)
-{
-    if (m_state == NOT_STARTED)
-        writeDocumentHead();
-
-    const QString escapedName = pageSafeText(fileName);
-    const QString fileText = m_state == NOT_STARTED
-        ? QCoreApplication::translate("ReportConverter",
-                                      "The file <tt>%1</tt> could not be processed.")
-              .arg(escapedName)
-        : QCoreApplication::translate("ReportConverter",
-                                      "The file <tt>%1</tt> could not be fully processed.")
-              .arg(escapedName);
-    const QString detailsText
-        = QCoreApplication::translate("ReportConverter", "Details:<br/><i>%1</i>")
-              .arg(details.isEmpty() ? errors() : details);
-
-    *m_out << QStringLiteral("<div class=\"errorMessage\"><h1>%1</h1><p>%2</p><p>%3</p></div>")
-                  .arg(QCoreApplication::translate(
-                           "ReportConverter",
-                           "There were some problems loading the XML report file."),
-                       fileText, detailsText);
-    if (closeDocument)
-        *m_out << QLatin1String("</div></body></html>");
-}
-
-void ReportConverter::Handler::appendErrorLine(const QString &message)
+void ReportReader::appendErrorLine(const QString &message)
 {
     // A hostile file can hold millions of problems: the list keeps the first ones and counts
     // the rest, so that memory and the page stay bounded.
@@ -654,7 +507,7 @@ void ReportConverter::Handler::appendErrorLine(const QString &message)
                     .arg(QString::number(line), QString::number(column), message);
 }
 
-QString ReportConverter::Handler::errors() const
+QString ReportReader::errors() const
 {
     if (m_errorLineCount <= MaxErrorLines)
         return m_errors;
@@ -663,3 +516,5 @@ QString ReportConverter::Handler::errors() const
                                       "%1 more problems were found and are not listed.<br/>")
               .arg(m_errorLineCount - MaxErrorLines);
 }
+
+} // namespace quillmere

@@ -1,4 +1,4 @@
 // Logging category of the report converter.
-#include "logging.h"
+#include "converterlogging.h"
 
 Q_LOGGING_CATEGORY(lcConverter, "quillmere.converter", QtWarningMsg)

@@ -1,5 +1,8 @@
 // Inline SVG diagrams of one channel: PD and voltage over the test time, PD over voltage.
-#include "reportconverterhandler.h"
+#include "svgdiagrams.h"
+
+#include "quantitykeys.h"
+#include "reportformatting.h"
 
 #include "translationmanager.h"
 #include "valueformatter.h"
@@ -25,71 +28,55 @@ namespace {
 constexpr const char *diagramContext = "ReportConverter::Handler";
 
 // How a quantity key is drawn: the presence flag that enables its curve, the formatter quantity
-// of its tick labels and the axis caption.
+// of its tick labels and the axis caption (from the quantity table).
 struct QuantityStyle
 {
-    const char *key;
     bool DeviceInfo::*flag;
     const Quantity *quantity;
     const char *symbol;
     const char *subscript;
 };
 
-const QuantityStyle &pdStyle(const QString &key)
+const Quantity &quantityOf(quillmere::QuantityUnit unit)
 {
-    static const QuantityStyle styles[] = {
-        {"apparentCharge", &DeviceInfo::hasAnyQIec, &quantities::Charge,
-         QT_TRANSLATE_NOOP("ReportConverter::Handler", "Q"),
-         QT_TRANSLATE_NOOP("ReportConverter::Handler", "IEC/WTD")},
-        {"peakCharge", &DeviceInfo::hasAnyQPeak, &quantities::Charge,
-         QT_TRANSLATE_NOOP("ReportConverter::Handler", "|Q|"),
-         QT_TRANSLATE_NOOP("ReportConverter::Handler", "Max")},
-        {"averageCharge", &DeviceInfo::hasAnyQAvg, &quantities::Charge,
-         QT_TRANSLATE_NOOP("ReportConverter::Handler", "|Q|"),
-         QT_TRANSLATE_NOOP("ReportConverter::Handler", "Avg PD")},
-        {"apparentAverageCharge", &DeviceInfo::hasAnyQIecAvg, &quantities::Charge,
-         QT_TRANSLATE_NOOP("ReportConverter::Handler", "|Q|"),
-         QT_TRANSLATE_NOOP("ReportConverter::Handler", "Avg IEC/WTD")},
-        {"minimumCharge", &DeviceInfo::hasAnyQMin, &quantities::Charge,
-         QT_TRANSLATE_NOOP("ReportConverter::Handler", "|Q|"),
-         QT_TRANSLATE_NOOP("ReportConverter::Handler", "Min")},
-        {"pdPeakVoltage", &DeviceInfo::hasAnyPDPeak, &quantities::Voltage,
-         QT_TRANSLATE_NOOP("ReportConverter::Handler", "V&#770;"),
-         QT_TRANSLATE_NOOP("ReportConverter::Handler", "PD")},
-        {"pdAverageVoltage", &DeviceInfo::hasAnyPDAvg, &quantities::Voltage,
-         QT_TRANSLATE_NOOP("ReportConverter::Handler", "V"),
-         QT_TRANSLATE_NOOP("ReportConverter::Handler", "PD")},
-    };
-    static const QuantityStyle other
-        = {"", &DeviceInfo::hasAnyPDAvg, &quantities::Charge,
-           QT_TRANSLATE_NOOP("ReportConverter::Handler", "Q"), nullptr};
-    for (const QuantityStyle &style : styles) {
-        if (key == QLatin1String(style.key))
-            return style;
+    switch (unit) {
+    case quillmere::QuantityUnit::Charge:
+        return quantities::Charge;
+    case quillmere::QuantityUnit::Voltage:
+        break;
+    case quillmere::QuantityUnit::Frequency:
+        return quantities::Frequency;
     }
-    return other;
+    return quantities::Voltage;
 }
 
-const QuantityStyle &voltageStyle(const QString &key)
+/// The style of the value name \a key among the cells of \a group that have a diagram, or
+/// \a other.
+QuantityStyle styleOf(const QString &key, quillmere::CellGroup group, const QuantityStyle &other)
 {
-    static const QuantityStyle styles[] = {
-        {"rmsVoltage", &DeviceInfo::hasAnyV, &quantities::Voltage,
-         QT_TRANSLATE_NOOP("ReportConverter::Handler", "V"),
-         QT_TRANSLATE_NOOP("ReportConverter::Handler", "RMS")},
-        {"peakVoltage", &DeviceInfo::hasAnyVPeak, &quantities::Voltage,
-         QT_TRANSLATE_NOOP("ReportConverter::Handler", "V̂/√2"), nullptr},
-        {"dcVoltage", &DeviceInfo::hasAnyVDC, &quantities::Voltage,
-         QT_TRANSLATE_NOOP("ReportConverter::Handler", "V"),
-         QT_TRANSLATE_NOOP("ReportConverter::Handler", "DC")},
-    };
+    const quillmere::ValueCell cell = quillmere::cellOfKey(key);
+    if (cell == quillmere::NoValueCell)
+        return other;
+    const quillmere::ValueCellKind &kind = quillmere::valueCells[cell];
+    if (kind.group != group || !kind.symbol)
+        return other;
+    return {kind.presence, &quantityOf(kind.unit), kind.symbol, kind.subscript};
+}
+
+QuantityStyle pdStyle(const QString &key)
+{
     static const QuantityStyle other
-        = {"", &DeviceInfo::hasAnyVDC, &quantities::Voltage,
+        = {&DeviceInfo::hasAnyPDAvg, &quantities::Charge,
+           QT_TRANSLATE_NOOP("ReportConverter::Handler", "Q"), nullptr};
+    return styleOf(key, quillmere::CellGroup::Pd, other);
+}
+
+QuantityStyle voltageStyle(const QString &key)
+{
+    static const QuantityStyle other
+        = {&DeviceInfo::hasAnyVDC, &quantities::Voltage,
            QT_TRANSLATE_NOOP("ReportConverter::Handler", "V"), nullptr};
-    for (const QuantityStyle &style : styles) {
-        if (key == QLatin1String(style.key))
-            return style;
-    }
-    return other;
+    return styleOf(key, quillmere::CellGroup::Voltage, other);
 }
 
 QString translated(const char *text)
@@ -484,25 +471,28 @@ void writeTimeCurve(QTextStream &out, const MeasuredValues &values, int deviceId
 
 } // namespace
 
-void ReportConverter::Handler::createTimeDiagram(QTextStream &stream, int deviceId,
-                                                 const QString &vq, const QString &pq)
-{
-    const QuantityStyle &pdQuantity = pdStyle(pq);
-    const QuantityStyle &vQuantity = voltageStyle(vq);
-    const bool hasPd = hasFlag(m_devices, deviceId, pdQuantity.flag);
-    const bool hasVoltage = hasFlag(m_devices, deviceId, vQuantity.flag);
-    const int pdColumn = m_columnIndex.value(pq, -1);
-    const int vColumn = m_columnIndex.value(vq, -1);
+namespace quillmere {
 
-    const NiceAxis pdAxis = guardedNiceAxis(rangeOfAllChannels(m_measuredValues, pdColumn), 8, 400);
+void writeTimeDiagram(QTextStream &stream, const ReportModel &model, int deviceId,
+                      const QString &vq, const QString &pq)
+{
+    const QuantityStyle pdQuantity = pdStyle(pq);
+    const QuantityStyle vQuantity = voltageStyle(vq);
+    const bool hasPd = hasFlag(model.devices, deviceId, pdQuantity.flag);
+    const bool hasVoltage = hasFlag(model.devices, deviceId, vQuantity.flag);
+    const int pdColumn = model.columnIndex.value(pq, -1);
+    const int vColumn = model.columnIndex.value(vq, -1);
+
+    const NiceAxis pdAxis
+        = guardedNiceAxis(rangeOfAllChannels(model.measuredValues, pdColumn), 8, 400);
     const NiceAxis vAxis
-        = guardedNiceAxis(rangeOfChannel(m_measuredValues, vColumn, deviceId), 8, 400);
+        = guardedNiceAxis(rangeOfChannel(model.measuredValues, vColumn, deviceId), 8, 400);
 
     // All rows at time 0 (or none) leave the time axis without extent: one reporting interval
     // is shown instead, at least one second per tick.
-    double timeStep = timeStepFor(lastFiniteTime(m_measuredValues));
+    double timeStep = timeStepFor(lastFiniteTime(model.measuredValues));
     if (!isUsableStep(timeStep))
-        timeStep = timeStepFor(m_reportingInterval);
+        timeStep = timeStepFor(model.reportingInterval);
     if (!isUsableStep(timeStep))
         timeStep = 1;
 
@@ -576,25 +566,27 @@ void ReportConverter::Handler::createTimeDiagram(QTextStream &stream, int device
     writeHorizontalTicks(stream, QLatin1String("timeLabel"), timeLabels);
 
     if (hasPd)
-        writeTimeCurve(stream, m_measuredValues, deviceId, pdColumn, timeStep, pdAxis,
+        writeTimeCurve(stream, model.measuredValues, deviceId, pdColumn, timeStep, pdAxis,
                        QLatin1String("blue"));
     if (hasVoltage)
-        writeTimeCurve(stream, m_measuredValues, deviceId, vColumn, timeStep, vAxis,
+        writeTimeCurve(stream, model.measuredValues, deviceId, vColumn, timeStep, vAxis,
                        QLatin1String("green"));
 
     stream << QLatin1String("</g></svg>");
     stream.flush();
 }
 
-void ReportConverter::Handler::createQvDiagram(QTextStream &stream, int deviceId, const QString &vq,
-                                               const QString &pq)
+void writeQvDiagram(QTextStream &stream, const ReportModel &model, int deviceId, const QString &vq,
+                    const QString &pq)
 {
-    const QuantityStyle &pdQuantity = pdStyle(pq);
-    const QuantityStyle &vQuantity = voltageStyle(vq);
-    const int pdColumn = m_columnIndex.value(pq, -1);
-    const int vColumn = m_columnIndex.value(vq, -1);
-    const NiceAxis pdAxis = niceAxis(rangeOfChannel(m_measuredValues, pdColumn, deviceId), 8, 400);
-    const NiceAxis vAxis = niceAxis(rangeOfChannel(m_measuredValues, vColumn, deviceId), 4, 500);
+    const QuantityStyle pdQuantity = pdStyle(pq);
+    const QuantityStyle vQuantity = voltageStyle(vq);
+    const int pdColumn = model.columnIndex.value(pq, -1);
+    const int vColumn = model.columnIndex.value(vq, -1);
+    const NiceAxis pdAxis
+        = niceAxis(rangeOfChannel(model.measuredValues, pdColumn, deviceId), 8, 400);
+    const NiceAxis vAxis
+        = niceAxis(rangeOfChannel(model.measuredValues, vColumn, deviceId), 4, 500);
     if (!pdAxis.isDefined() || !vAxis.isDefined()) {
         stream.flush();
         return;
@@ -643,7 +635,7 @@ void ReportConverter::Handler::createQvDiagram(QTextStream &stream, int deviceId
 
     PolylineStream line(stream, QStringLiteral("fill='none' stroke='blue' stroke-width=\"0.1ex\""));
     QvCurveWriter curve(line);
-    for (const auto &entry : m_measuredValues.rows()) {
+    for (const auto &entry : model.measuredValues.rows()) {
         const double q = pdColumn < 0 ? std::nan("") : rowValue(entry.second, deviceId, pdColumn);
         const double v = vColumn < 0 ? std::nan("") : rowValue(entry.second, deviceId, vColumn);
         const SvgPoint p {vAxis.position(v), pdAxis.position(q)};
@@ -658,22 +650,4 @@ void ReportConverter::Handler::createQvDiagram(QTextStream &stream, int deviceId
     stream.flush();
 }
 
-void ReportConverter::Handler::onRecreateSVGDiagrams(int deviceId, QString vQuantity,
-                                                     QString pdQuantity)
-{
-    QByteArray timeBytes;
-    {
-        QTextStream timeStream(&timeBytes, QIODevice::WriteOnly);
-        timeStream.setCodec("UTF-8");
-        createTimeDiagram(timeStream, deviceId, vQuantity, pdQuantity);
-    }
-    emit timeDiagramUpdated(QString::fromUtf8(timeBytes), deviceId);
-
-    QString qvText;
-    {
-        QTextStream qvStream(&qvText, QIODevice::WriteOnly);
-        qvStream.setCodec("UTF-8");
-        createQvDiagram(qvStream, deviceId, vQuantity, pdQuantity);
-    }
-    emit qvDiagramUpdated(qvText, deviceId);
-}
+} // namespace quillmere

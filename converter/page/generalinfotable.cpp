@@ -1,6 +1,7 @@
 // The General Information table, written as soon as the test information has been read.
+#include "pagewriter.h"
 #include "quantity.h"
-#include "reportconverterhandler.h"
+#include "reportformatting.h"
 #include "timespan.h"
 #include "valueformatter.h"
 
@@ -21,11 +22,13 @@ QString trConverter(const char *sourceText)
 
 } // namespace
 
-void ReportConverter::Handler::writeGeneralInfoTable()
+namespace quillmere {
+
+void PageWriter::writeGeneralInfoTable()
 {
-    if (!m_testInfo)
+    if (!m_model.testInfo)
         return;
-    const quillmere::TestInfo &info = *m_testInfo;
+    const quillmere::TestInfo &info = *m_model.testInfo;
     QTextStream &out = *m_out;
     namespace quantities = korvane::variables::quantities;
 
@@ -81,3 +84,5 @@ void ReportConverter::Handler::writeGeneralInfoTable()
     out << QLatin1String("</tbody></table>");
     out.flush();
 }
+
+} // namespace quillmere

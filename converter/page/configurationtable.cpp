@@ -1,5 +1,6 @@
 // The Calibration/Configuration table: one row per settings snapshot, one cell per channel.
-#include "reportconverterhandler.h"
+#include "pagewriter.h"
+#include "reportformatting.h"
 
 #include "quantity.h"
 #include "translationmanager.h"
@@ -240,7 +241,9 @@ void writeChannelCell(QTextStream &out, int deviceId, const quillmere::ChannelSe
 
 } // namespace
 
-void ReportConverter::Handler::writeConfigurationTable()
+namespace quillmere {
+
+void PageWriter::writeConfigurationTable()
 {
     if (!m_out)
         return;
@@ -251,7 +254,7 @@ void ReportConverter::Handler::writeConfigurationTable()
                           "scope=\"col\" rowspan=\"1\"><div class=\"bottomLeft\">%2</div></th>")
                .arg(QCoreApplication::translate("ReportConverter", "Calibration/Configuration"),
                     QCoreApplication::translate("ReportConverter", "Time"));
-    for (const auto &[deviceId, device] : m_devices) {
+    for (const auto &[deviceId, device] : m_model.devices) {
         out << QStringLiteral("<th class=\"absAnchor twoEm\" scope=\"col\" colspan=\"1\" "
                               "deviceId=\"%1\"><div class=\"bottomLeft\">%2</div><span "
                               "class=\"serialNumber topRight\">%3</span></th>")
@@ -269,12 +272,12 @@ void ReportConverter::Handler::writeConfigurationTable()
     const QLocale locale(korvane::utilities::TranslationManager::instance().locale());
 
     int snapshotNumber = 0;
-    for (const auto &[time, snapshot] : m_settingsHistory) {
+    for (const auto &[time, snapshot] : m_model.settingsHistory) {
         ++snapshotNumber;
         out << QStringLiteral("<tr class=\"setting%1\"><td>").arg(snapshotNumber)
             << QStringLiteral("<div class=\"hoverable\">+&#xA0;%1</div></td>")
                    .arg(durationText(time, locale));
-        for (const auto &[deviceId, device] : m_devices) {
+        for (const auto &[deviceId, device] : m_model.devices) {
             Q_UNUSED(device);
             const auto settings = snapshot.find(deviceId);
             if (settings == snapshot.end())
@@ -289,3 +292,5 @@ void ReportConverter::Handler::writeConfigurationTable()
     out << QLatin1String("</tbody></table>\n");
     out.flush();
 }
+
+} // namespace quillmere

@@ -1,6 +1,6 @@
-// Fills the report model from the attributes and texts of the report file, and derives the
-// linked and reduced settings once the file has been read.
-#include "reportconverterhandler.h"
+// Fills the report model from the attributes and texts of the report file.
+#include "quantitykeys.h"
+#include "reportreader.h"
 
 #include <QCoreApplication>
 #include <QXmlStreamReader>
@@ -99,24 +99,6 @@ int indexAfter(const QString &name, int prefixLength, bool *ok)
     return name.midRef(prefixLength).toInt(ok, 10);
 }
 
-SeenFlag seenFlagForName(const QString &name)
-{
-    static const QHash<QString, SeenFlag> flags = {
-        {QStringLiteral("grossPDRate"), SeenFlag::GrossPDRate},
-        {QStringLiteral("apparentCharge"), SeenFlag::ApparentCharge},
-        {QStringLiteral("rmsVoltage"), SeenFlag::RmsVoltage},
-        {QStringLiteral("peakVoltage"), SeenFlag::PeakVoltage},
-        {QStringLiteral("peakCharge"), SeenFlag::PeakCharge},
-        {QStringLiteral("averageCharge"), SeenFlag::AverageCharge},
-        {QStringLiteral("apparentAverageCharge"), SeenFlag::ApparentAverageCharge},
-        {QStringLiteral("minimumCharge"), SeenFlag::MinimumCharge},
-        {QStringLiteral("pdPeakVoltage"), SeenFlag::PdPeakVoltage},
-        {QStringLiteral("pdAverageVoltage"), SeenFlag::PdAverageVoltage},
-        {QStringLiteral("dcVoltage"), SeenFlag::DcVoltage},
-    };
-    return flags.value(name, SeenFlag::Count);
-}
-
 /// The first four flags count only inside basicData.
 bool isBasicDataOnly(SeenFlag flag)
 {
@@ -138,25 +120,11 @@ bool isBase64Character(char c)
 
 } // namespace
 
-void ReportConverter::Handler::resetModel()
-{
-    m_testInfo.reset();
-    m_devices.clear();
-    m_settingsHistory.clear();
-    m_threePardHistory.clear();
-    m_statusHistory.clear();
-    m_incExtThresholds.clear();
-    m_passFailThresholds.clear();
-    m_measuredValues.clear();
-    m_columnIndex.clear();
-    m_columnFlags.clear();
-    m_nextColumn = 0;
-    m_screenshots.clear();
-    m_valueSeen.clear();
-    m_reportingInterval = 0.3;
-    m_hasSettingsWithoutMvMode = false;
-    m_hasSettingsWithMvMode = false;
+namespace quillmere {
 
+void ReportReader::resetContext()
+{
+    m_columnFlags.clear();
     m_currentTime = 0;
     m_currentDeviceId = -1;
     m_currentScreenshotType.clear();
@@ -167,18 +135,17 @@ void ReportConverter::Handler::resetModel()
     m_pendingBase64.clear();
     m_elementSerial = 0;
     m_textElementSerial = 0;
-
-    emit updateHasScreenshots(false);
 }
 
-void ReportConverter::Handler::noteTimeAndDevice(const QXmlStreamAttributes &attributes)
+void ReportReader::noteTimeAndDevice(const QXmlStreamAttributes &attributes)
 {
     for (const QXmlStreamAttribute &attribute : attributes) {
         const QStringRef name = attribute.name();
         if (name == QLatin1String("timestamp")) {
             const double t = toDouble(attribute.value());
-            const double snapped = std::floor((t + m_reportingInterval / 2) / m_reportingInterval)
-                * m_reportingInterval;
+            const double snapped
+                = std::floor((t + m_model.reportingInterval / 2) / m_model.reportingInterval)
+                * m_model.reportingInterval;
             // A time that is not finite would become a key no table can place.
             if (std::isfinite(snapped))
                 m_currentTime = snapped;
@@ -190,11 +157,11 @@ void ReportConverter::Handler::noteTimeAndDevice(const QXmlStreamAttributes &att
     }
 }
 
-void ReportConverter::Handler::enterElement(State state, const QXmlStreamAttributes &attributes)
+void ReportReader::enterElement(State state, const QXmlStreamAttributes &attributes)
 {
     switch (state) {
     case TEST_INFO_TAG_OPEN:
-        m_testInfo = quillmere::TestInfo();
+        m_model.testInfo = quillmere::TestInfo();
         break;
     case PD_MEASUREMENT_TAG_OPEN:
         if (const QXmlStreamAttribute *attribute
@@ -203,7 +170,7 @@ void ReportConverter::Handler::enterElement(State state, const QXmlStreamAttribu
             const double interval = toDouble(attribute->value(), &ok);
             // A divisor that is zero, negative or no number would make every time non-finite.
             if (ok && std::isfinite(interval) && interval > 0) {
-                m_reportingInterval = interval;
+                m_model.reportingInterval = interval;
             } else {
                 appendErrorLine(
                     QCoreApplication::translate(
@@ -220,7 +187,7 @@ void ReportConverter::Handler::enterElement(State state, const QXmlStreamAttribu
     case DEVICE_SETTINGS_TAG_OPEN: {
         const QXmlStreamAttribute *id = findAttribute(attributes, QLatin1String("deviceId"));
         const int deviceId = id ? id->value().toInt() : 0;
-        ChannelSettings &settings = m_settingsHistory[m_currentTime][deviceId];
+        ChannelSettings &settings = m_model.settingsHistory[m_currentTime][deviceId];
         settings = ChannelSettings();
         if (const QXmlStreamAttribute *preset
             = findAttribute(attributes, QLatin1String("pdFilterPreset")))
@@ -244,7 +211,7 @@ void ReportConverter::Handler::enterElement(State state, const QXmlStreamAttribu
         readThresholdAttributes(attributes, 0);
         break;
     case THREEPARD_SETTINGS_TAG_OPEN: {
-        quillmere::ThreePardSettings &settings = m_threePardHistory[m_currentTime];
+        quillmere::ThreePardSettings &settings = m_model.threePardHistory[m_currentTime];
         settings = quillmere::ThreePardSettings();
         if (const QXmlStreamAttribute *enabled
             = findAttribute(attributes, QLatin1String("enabled")))
@@ -253,7 +220,7 @@ void ReportConverter::Handler::enterElement(State state, const QXmlStreamAttribu
         break;
     }
     case DEVICE_STATUS_TAG_OPEN: {
-        DeviceStatus &status = m_statusHistory[m_currentTime][m_currentDeviceId];
+        DeviceStatus &status = m_model.statusHistory[m_currentTime][m_currentDeviceId];
         status = DeviceStatus();
         for (const QXmlStreamAttribute &attribute : attributes) {
             const QStringRef name = attribute.name();
@@ -288,7 +255,7 @@ void ReportConverter::Handler::enterElement(State state, const QXmlStreamAttribu
         // The enclosing dataForDevice names the channel.
         if (const QXmlStreamAttribute *id
             = findAttribute(m_currentAttributes, QLatin1String("deviceId")))
-            m_valueSeen.set(SeenFlag::Riv, id->value().toInt());
+            m_model.valueSeen.set(SeenFlag::Riv, id->value().toInt());
         break;
     case SCREENSHOT_TAG_OPEN:
         if (!findAttribute(attributes, QLatin1String("deviceId")))
@@ -304,8 +271,7 @@ void ReportConverter::Handler::enterElement(State state, const QXmlStreamAttribu
     }
 }
 
-void ReportConverter::Handler::readThresholdAttributes(const QXmlStreamAttributes &attributes,
-                                                       double time)
+void ReportReader::readThresholdAttributes(const QXmlStreamAttributes &attributes, double time)
 {
     enum Target { IncExtThreshold, IncExtMv, IncExtLockIn, PassFail, PassFailMv, PassFailVoltage };
     static const std::pair<QLatin1String, Target> prefixes[] = {
@@ -332,22 +298,22 @@ void ReportConverter::Handler::readThresholdAttributes(const QXmlStreamAttribute
             const double value = toDouble(attribute.value());
             switch (target) {
             case IncExtThreshold:
-                m_incExtThresholds[index][time].threshold = value;
+                m_model.incExtThresholds[index][time].threshold = value;
                 break;
             case IncExtMv:
-                m_incExtThresholds[index][time].mVThreshold = value;
+                m_model.incExtThresholds[index][time].mVThreshold = value;
                 break;
             case IncExtLockIn:
-                m_incExtThresholds[index][time].lockInVoltage = value;
+                m_model.incExtThresholds[index][time].lockInVoltage = value;
                 break;
             case PassFail:
-                m_passFailThresholds[index].threshold = value;
+                m_model.passFailThresholds[index].threshold = value;
                 break;
             case PassFailMv:
-                m_passFailThresholds[index].mVThreshold = value;
+                m_model.passFailThresholds[index].mVThreshold = value;
                 break;
             case PassFailVoltage:
-                m_passFailThresholds[index].voltageThreshold = value;
+                m_model.passFailThresholds[index].voltageThreshold = value;
                 break;
             }
             break;
@@ -355,7 +321,7 @@ void ReportConverter::Handler::readThresholdAttributes(const QXmlStreamAttribute
     }
 }
 
-void ReportConverter::Handler::readText(const QStringRef &text)
+void ReportReader::readText(const QStringRef &text)
 {
     switch (m_state) {
     case TEST_INFO_TAG_OPEN:
@@ -402,7 +368,7 @@ void ReportConverter::Handler::readText(const QStringRef &text)
     m_textElementSerial = m_elementSerial;
 }
 
-void ReportConverter::Handler::storeText(QString &field, const QStringRef &text) const
+void ReportReader::storeText(QString &field, const QStringRef &text) const
 {
     if (isFirstTextChunk())
         field = text.toString();
@@ -438,11 +404,11 @@ QDate isoDate(const QStringRef &text)
 
 } // namespace
 
-void ReportConverter::Handler::readTestInfoText(const QStringRef &text)
+void ReportReader::readTestInfoText(const QStringRef &text)
 {
-    if (!m_testInfo)
+    if (!m_model.testInfo)
         return;
-    quillmere::TestInfo &info = *m_testInfo;
+    quillmere::TestInfo &info = *m_model.testInfo;
     const QString &name = m_currentElementName;
     if (name == QLatin1String("reportDate")) {
         info.reportDate = isoDate(text);
@@ -468,10 +434,10 @@ void ReportConverter::Handler::readTestInfoText(const QStringRef &text)
     }
 }
 
-void ReportConverter::Handler::readCustomInfoText(const QStringRef &text)
+void ReportReader::readCustomInfoText(const QStringRef &text)
 {
     static const QLatin1String prefix("customField");
-    if (!m_testInfo || !m_currentElementName.startsWith(prefix))
+    if (!m_model.testInfo || !m_currentElementName.startsWith(prefix))
         return;
     bool ok = false;
     const int index = indexAfter(m_currentElementName, prefix.size(), &ok);
@@ -496,12 +462,12 @@ void ReportConverter::Handler::readCustomInfoText(const QStringRef &text)
     if (label.isNull())
         label = QCoreApplication::translate("ReportConverter", "Custom field %1").arg(index);
 
-    quillmere::CustomField &field = m_testInfo->customFields[index];
+    quillmere::CustomField &field = m_model.testInfo->customFields[index];
     field.label = label;
     storeText(field.value, text);
 }
 
-void ReportConverter::Handler::readDeviceText(const QStringRef &text)
+void ReportReader::readDeviceText(const QStringRef &text)
 {
     if (!m_currentDevice)
         return;
@@ -510,7 +476,7 @@ void ReportConverter::Handler::readDeviceText(const QStringRef &text)
         const int id = text.toInt();
         m_currentDevice->deviceId = id;
         m_currentDeviceId = id;
-        m_valueSeen.touch(id);
+        m_model.valueSeen.touch(id);
     } else if (name == QLatin1String("serialNumber")) {
         storeText(m_currentDevice->serialNumber, text);
     } else if (name == QLatin1String("name")) {
@@ -518,7 +484,7 @@ void ReportConverter::Handler::readDeviceText(const QStringRef &text)
     }
 }
 
-void ReportConverter::Handler::readDeviceSettingsText(const QStringRef &text)
+void ReportReader::readDeviceSettingsText(const QStringRef &text)
 {
     ChannelSettings *settings = m_currentSettings;
     if (!settings)
@@ -565,7 +531,7 @@ void ReportConverter::Handler::readDeviceSettingsText(const QStringRef &text)
     }
 }
 
-void ReportConverter::Handler::readThreeFreqText(const QStringRef &text)
+void ReportReader::readThreeFreqText(const QStringRef &text)
 {
     if (!m_currentSettings)
         return;
@@ -589,7 +555,7 @@ void ReportConverter::Handler::readThreeFreqText(const QStringRef &text)
     }
 }
 
-void ReportConverter::Handler::readThreePardText(const QStringRef &text)
+void ReportReader::readThreePardText(const QStringRef &text)
 {
     if (!m_currentThreePard)
         return;
@@ -606,7 +572,7 @@ void ReportConverter::Handler::readThreePardText(const QStringRef &text)
     }
 }
 
-void ReportConverter::Handler::readDeviceStatusText(const QStringRef &text)
+void ReportReader::readDeviceStatusText(const QStringRef &text)
 {
     if (!m_currentStatus)
         return;
@@ -636,7 +602,7 @@ void ReportConverter::Handler::readDeviceStatusText(const QStringRef &text)
     (*target)[index] = toDouble(text);
 }
 
-void ReportConverter::Handler::readMeasuredValue(const QStringRef &text)
+void ReportReader::readMeasuredValue(const QStringRef &text)
 {
     bool ok = false;
     const double value = toDouble(text, &ok);
@@ -649,35 +615,36 @@ void ReportConverter::Handler::readMeasuredValue(const QStringRef &text)
     int column = name ? name->column : -1;
     if (column >= 0) {
         flag = m_columnFlags[std::size_t(column)];
-    } else if (const auto known = m_columnIndex.constFind(m_currentElementName);
-               known != m_columnIndex.constEnd()) {
+    } else if (const auto known = m_model.columnIndex.constFind(m_currentElementName);
+               known != m_model.columnIndex.constEnd()) {
         column = known.value();
         flag = m_columnFlags[std::size_t(column)];
     } else {
-        flag = seenFlagForName(m_currentElementName);
+        flag = quillmere::seenFlagOfKey(m_currentElementName);
     }
     if (name && column >= 0)
         name->column = column;
 
     if (flag != SeenFlag::Count && (m_state == BASIC_DATA_TAG_OPEN || !isBasicDataOnly(flag)))
-        m_valueSeen.set(flag, m_currentDeviceId);
+        m_model.valueSeen.set(flag, m_currentDeviceId);
 
     if (!ok)
         return;
     if (column < 0) {
-        column = m_nextColumn++;
-        m_columnIndex.insert(m_currentElementName, column);
+        column = m_model.columnCount++;
+        m_model.columnIndex.insert(m_currentElementName, column);
         m_columnFlags.push_back(flag);
-        m_measuredValues.setColumnCountHint(m_nextColumn);
+        m_model.measuredValues.setColumnCountHint(m_model.columnCount);
         if (name)
             name->column = column;
     }
-    m_measuredValues.set(m_currentTime, m_currentDeviceId, column, value);
+    m_model.measuredValues.set(m_currentTime, m_currentDeviceId, column, value);
 }
 
-void ReportConverter::Handler::readEmbeddedFileText(const QStringRef &text)
+void ReportReader::readEmbeddedFileText(const QStringRef &text)
 {
-    QByteArray &image = m_screenshots[m_currentTime][m_currentScreenshotType][m_currentDeviceId];
+    QByteArray &image
+        = m_model.screenshots[m_currentTime][m_currentScreenshotType][m_currentDeviceId];
     if (isFirstTextChunk()) {
         // A new embedded file replaces an older image with the same keys.
         image.clear();
@@ -708,186 +675,26 @@ void ReportConverter::Handler::readEmbeddedFileText(const QStringRef &text)
     }
 }
 
-void ReportConverter::Handler::finishEmbeddedFile()
+void ReportReader::finishEmbeddedFile()
 {
     if (m_pendingBase64.isEmpty())
         return;
-    QByteArray &image = m_screenshots[m_currentTime][m_currentScreenshotType][m_currentDeviceId];
+    QByteArray &image
+        = m_model.screenshots[m_currentTime][m_currentScreenshotType][m_currentDeviceId];
     image.append(QByteArray::fromBase64(m_pendingBase64));
     m_pendingBase64.clear();
 }
 
-void ReportConverter::Handler::leaveElement(State poppedState)
+void ReportReader::leaveElement(State poppedState)
 {
     if (m_state == SCREENSHOT_TAG_OPEN && m_currentElementName == QLatin1String("embeddedFile")) {
         finishEmbeddedFile();
         return;
     }
     if (m_state == DEVICE_TAG_OPEN && poppedState == SENSOR_LIST_TAG_OPEN && m_currentDevice) {
-        m_devices[m_currentDevice->deviceId] = *m_currentDevice;
+        m_model.devices[m_currentDevice->deviceId] = *m_currentDevice;
         m_currentDevice.reset();
     }
 }
 
-void ReportConverter::Handler::linkSettings()
-{
-    for (auto &[time, snapshot] : m_settingsHistory) {
-        for (auto entry = snapshot.begin(); entry != snapshot.end();) {
-            const int deviceId = entry->first;
-            ChannelSettings &settings = entry->second;
-            const bool pd = m_valueSeen.seen(SeenFlag::GrossPDRate, deviceId)
-                && m_valueSeen.seen(SeenFlag::ApparentCharge, deviceId);
-            const bool rv = m_valueSeen.seen(SeenFlag::Riv, deviceId);
-            if (!pd && !rv) {
-                entry = snapshot.erase(entry);
-                continue;
-            }
-            quillmere::FreqDomainSettings *freq = settings.freqDomain();
-            if (rv && !settings.riv && freq)
-                settings.riv = quillmere::RivSettings {freq->centerFrequency, freq->bandwidth};
-
-            if (pd) {
-                const auto status = m_statusHistory.lower_bound(time);
-                const DeviceStatus *linked = nullptr;
-                if (status != m_statusHistory.end()) {
-                    const auto found = status->second.find(deviceId);
-                    if (found != status->second.end())
-                        linked = &found->second;
-                }
-                if (!linked) {
-                    for (auto back = m_statusHistory.rbegin(); back != m_statusHistory.rend();
-                         ++back) {
-                        const auto found = back->second.find(deviceId);
-                        if (found != back->second.end()) {
-                            linked = &found->second;
-                            break;
-                        }
-                    }
-                }
-                if (linked)
-                    settings.status = linked;
-
-                const auto threePard = m_threePardHistory.lower_bound(time);
-                if (threePard != m_threePardHistory.end() && threePard->first > time && freq) {
-                    const quillmere::ThreePardSettings &tp = threePard->second;
-                    const bool involved = std::find(tp.channelsInvolved.begin(),
-                                                    tp.channelsInvolved.end(), deviceId)
-                        != tp.channelsInvolved.end();
-                    freq->threePardBackTransformed = tp.enabled && tp.backTransformed && involved;
-                }
-            }
-            ++entry;
-        }
-    }
-}
-
-void ReportConverter::Handler::dropRepeatedSettings()
-{
-    for (auto current = m_settingsHistory.begin(); current != m_settingsHistory.end(); ++current) {
-        auto &snapshot = current->second;
-        for (auto entry = snapshot.begin(); entry != snapshot.end();) {
-            bool repeated = false;
-            for (auto earlier = std::make_reverse_iterator(current);
-                 earlier != m_settingsHistory.rend(); ++earlier) {
-                const auto found = earlier->second.find(entry->first);
-                if (found != earlier->second.end()) {
-                    repeated = settingsEqual(found->second, entry->second);
-                    break;
-                }
-            }
-            if (repeated)
-                entry = snapshot.erase(entry);
-            else
-                ++entry;
-        }
-    }
-    for (auto it = m_settingsHistory.begin(); it != m_settingsHistory.end();) {
-        if (it->second.empty())
-            it = m_settingsHistory.erase(it);
-        else
-            ++it;
-    }
-}
-
-void ReportConverter::Handler::dropRepeatedPassFailThresholds()
-{
-    const auto same
-        = [](const quillmere::PassFailThresholds &a, const quillmere::PassFailThresholds &b) {
-              return a.threshold == b.threshold && a.mVThreshold == b.mVThreshold
-                  && a.voltageThreshold == b.voltageThreshold;
-          };
-    bool changed = true;
-    while (changed) {
-        changed = false;
-        for (auto first = m_passFailThresholds.begin();
-             first != m_passFailThresholds.end() && !changed; ++first) {
-            for (auto later = std::next(first); later != m_passFailThresholds.end(); ++later) {
-                if (same(first->second, later->second)) {
-                    m_passFailThresholds.erase(later);
-                    changed = true;
-                    break;
-                }
-            }
-        }
-    }
-}
-
-bool ReportConverter::Handler::nearlyEqual(double a, double b)
-{
-    const double d = std::abs(a - b);
-    if (std::min(std::abs(a), std::abs(b)) >= d * 1000000000000.0)
-        return true;
-    const double ea = std::floor(std::log10(std::abs(a)));
-    const double eb = std::floor(std::log10(std::abs(b)));
-    if (std::ceil(ea / 3) * 3 != std::ceil(eb / 3) * 3)
-        return false;
-    return ea - std::floor(std::log10(d)) >= 4;
-}
-
-bool ReportConverter::Handler::settingsEqual(const ChannelSettings &a, const ChannelSettings &b)
-{
-    if (!nearlyEqual(a.pdThreshold, b.pdThreshold)
-        || !nearlyEqual(a.pdInputDividerFactor, b.pdInputDividerFactor)
-        || a.pdFilterPreset != b.pdFilterPreset || a.pdQuantity != b.pdQuantity
-        || a.isGating != b.isGating)
-        return false;
-
-    const quillmere::FreqDomainSettings *fa = a.freqDomain();
-    const quillmere::FreqDomainSettings *fb = b.freqDomain();
-    if (bool(fa) != bool(fb))
-        return false;
-    if (fa) {
-        if (!nearlyEqual(fa->centerFrequency, fb->centerFrequency)
-            || !nearlyEqual(fa->bandwidth, fb->bandwidth)
-            || fa->backTransformed != fb->backTransformed
-            || fa->threePardBackTransformed != fb->threePardBackTransformed
-            || bool(fa->threeBand) != bool(fb->threeBand))
-            return false;
-        if (fa->threeBand
-            && (!nearlyEqual(fa->threeBand->auxIFrequency, fb->threeBand->auxIFrequency)
-                || !nearlyEqual(fa->threeBand->auxIIFrequency, fb->threeBand->auxIIFrequency)))
-            return false;
-    } else {
-        const quillmere::TimeDomainSettings *ta = a.timeDomain();
-        const quillmere::TimeDomainSettings *tb = b.timeDomain();
-        if (!nearlyEqual(ta->triggerPosition, tb->triggerPosition)
-            || !nearlyEqual(ta->interval, tb->interval))
-            return false;
-    }
-
-    if (bool(a.riv) != bool(b.riv))
-        return false;
-    if (a.riv
-        && (!nearlyEqual(a.riv->frequency, b.riv->frequency)
-            || !nearlyEqual(a.riv->bandwidth, b.riv->bandwidth)))
-        return false;
-    if (a.mvPdMode != b.mvPdMode)
-        return false;
-    if (a.riv && a.rivDividerFactor != b.rivDividerFactor)
-        return false;
-    if (a.status && b.status
-        && (a.status->iec60270ComplianceState != b.status->iec60270ComplianceState
-            || a.status->ieeeC57113ComplianceState != b.status->ieeeC57113ComplianceState))
-        return false;
-    return true;
-}
+} // namespace quillmere

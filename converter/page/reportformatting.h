@@ -1,0 +1,26 @@
+// Number and duration texts shared by every table and diagram of the report and its print.
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+#include <memory>
+
+namespace korvane::utilities {
+class ValueFormatter;
+}
+namespace korvane::variables {
+class Quantity;
+}
+
+namespace quillmere {
+
+/// A formatter of \a quantity for the page, in the user-interface locale.
+std::unique_ptr<korvane::utilities::ValueFormatter>
+makeReportFormatter(const korvane::variables::Quantity &quantity, int options, int first,
+                    int second);
+/// Elapsed time as "1&#xA0;h 2&#xA0;min 5.3&#xA0;s", seconds in the user-interface locale.
+QString durationText(double seconds);
+QString durationText(double seconds, const QLocale &locale);
+
+} // namespace quillmere
