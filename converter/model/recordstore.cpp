@@ -100,23 +100,20 @@ void RecordStore::writeRow(QByteArray &out, double time, const MeasuredValues::R
         out += '"';
         out += QByteArray::number(channel.deviceId);
         out += "\":{";
-        const bool apparentChargeValid
-            = m_grossPdRateColumn < 0 || channel.valueOr(m_grossPdRateColumn, 0) != 0;
         bool firstValue = true;
-        const int columnCount = int(channel.values.size());
-        for (int column = 0; column < columnCount; ++column) {
-            double value = channel.values[std::size_t(column)];
-            if (MeasuredValues::isAbsent(value) || std::size_t(column) >= m_keyPrefixes.size()
-                || m_keyPrefixes[std::size_t(column)].isEmpty())
-                continue;
-            if (column == m_apparentChargeColumn && (value == 0 || !apparentChargeValid))
-                value = std::numeric_limits<double>::quiet_NaN();
-            if (!firstValue)
-                out += ',';
-            firstValue = false;
-            out += m_keyPrefixes[std::size_t(column)];
-            appendNumber(out, value);
-        }
+        forEachRecordValue(
+            channel, m_apparentChargeColumn, m_grossPdRateColumn,
+            [this](int column) {
+                return std::size_t(column) < m_keyPrefixes.size()
+                    && !m_keyPrefixes[std::size_t(column)].isEmpty();
+            },
+            [&](int column, double value) {
+                if (!firstValue)
+                    out += ',';
+                firstValue = false;
+                out += m_keyPrefixes[std::size_t(column)];
+                appendNumber(out, value);
+            });
         out += '}';
     }
     out += "}}";

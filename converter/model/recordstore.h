@@ -9,10 +9,31 @@
 #include <QMetaType>
 #include <QString>
 
+#include <limits>
 #include <memory>
 #include <vector>
 
 namespace quillmere {
+
+/// Calls \a visit(column, value) for every value of \a channel that a record carries, in column
+/// order: the columns \a carried accepts, with an apparent charge that is 0 or has no gross PD
+/// rate beside it given as NaN (it is no IEC value).
+template<typename Carried, typename Visit>
+void forEachRecordValue(const MeasuredValues::ChannelValues &channel, int apparentChargeColumn,
+                        int grossPdRateColumn, Carried carried, Visit visit)
+{
+    const bool apparentChargeValid
+        = grossPdRateColumn < 0 || channel.valueOr(grossPdRateColumn, 0) != 0;
+    const int columnCount = int(channel.values.size());
+    for (int column = 0; column < columnCount; ++column) {
+        double value = channel.values[std::size_t(column)];
+        if (MeasuredValues::isAbsent(value) || !carried(column))
+            continue;
+        if (column == apparentChargeColumn && (value == 0 || !apparentChargeValid))
+            value = std::numeric_limits<double>::quiet_NaN();
+        visit(column, value);
+    }
+}
 
 class RecordStore
 {

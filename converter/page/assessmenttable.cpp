@@ -106,29 +106,31 @@ void PageWriter::writeAssessmentTable()
     }
     out << QLatin1String("</tr>\n");
 
-    const QString channelCount = QString::number(m_model.devices.size());
     if (!m_model.passFailThresholds.empty()) {
-        out << QStringLiteral("<tr id=\"passFailAssessment\" class=\"passFailAssessment\"><th/><th "
-                              "class=\"interlopedHeader\" colspan=\"%1\"><span>%2</span></th></tr>")
-                   .arg(channelCount,
-                        trc(QT_TRANSLATE_NOOP("ReportConverter", "Pass/Fail assessments")));
-        if (m_model.hasSettingsWithoutMvMode)
-            writePassFailRows(false);
-        if (m_model.hasSettingsWithMvMode)
-            writePassFailRows(true);
+        writeThresholdSection(QLatin1String("passFailAssessment"),
+                              QT_TRANSLATE_NOOP("ReportConverter", "Pass/Fail assessments"),
+                              &PageWriter::writePassFailRows);
     }
     if (!m_model.incExtThresholds.empty()) {
-        out << QStringLiteral("<tr id=\"incExtAssessment\" class=\"incExtAssessment\"><th/><th "
-                              "class=\"interlopedHeader\" colspan=\"%1\"><span>%2</span></th></tr>")
-                   .arg(channelCount,
-                        trc(QT_TRANSLATE_NOOP("ReportConverter", "Inception/Extinction voltages")));
-        if (m_model.hasSettingsWithoutMvMode)
-            writeIncExtRows(false);
-        if (m_model.hasSettingsWithMvMode)
-            writeIncExtRows(true);
+        writeThresholdSection(QLatin1String("incExtAssessment"),
+                              QT_TRANSLATE_NOOP("ReportConverter", "Inception/Extinction voltages"),
+                              &PageWriter::writeIncExtRows);
     }
     out << QLatin1String("</tbody></table>");
     out.flush();
+}
+
+void PageWriter::writeThresholdSection(QLatin1String id, const char *heading,
+                                       void (PageWriter::*writeRows)(bool millivolt))
+{
+    *m_out << QStringLiteral("<tr id=\"%1\" class=\"%1\"><th/><th class=\"interlopedHeader\" "
+                             "colspan=\"%2\"><span>%3</span></th></tr>")
+                  .arg(id, QString::number(m_model.devices.size()), trc(heading));
+    // Settings with and without the mV PD mode each have rows of their own.
+    if (m_model.hasSettingsWithoutMvMode)
+        (this->*writeRows)(false);
+    if (m_model.hasSettingsWithMvMode)
+        (this->*writeRows)(true);
 }
 
 void PageWriter::writePassFailRows(bool millivolt)

@@ -36,25 +36,24 @@ void PageWriter::writeGeneralInfoTable()
                           "</caption><tbody>")
                .arg(trConverter(QT_TRANSLATE_NOOP("ReportConverter", "General Information")));
 
-    if (!info.orderNumber.isEmpty()) {
-        out << row(QStringLiteral("head_orderno"),
-                   trConverter(QT_TRANSLATE_NOOP("ReportConverter", "Order No.")),
-                   info.orderNumber.toHtmlEscaped());
-    }
-    if (!info.specimenNumberAndType.isEmpty()) {
-        out << row(QStringLiteral("head_specimen"),
-                   trConverter(QT_TRANSLATE_NOOP("ReportConverter", "Specimen No. and Type")),
-                   info.specimenNumberAndType.toHtmlEscaped());
-    }
-    if (!info.customer.isEmpty()) {
-        out << row(QStringLiteral("head_customer"),
-                   trConverter(QT_TRANSLATE_NOOP("ReportConverter", "Customer")),
-                   info.customer.toHtmlEscaped());
-    }
-    if (!info.operatorName.isEmpty()) {
-        out << row(QStringLiteral("head_operator"),
-                   trConverter(QT_TRANSLATE_NOOP("ReportConverter", "Operator")),
-                   info.operatorName.toHtmlEscaped());
+    // The text fields, each row shown only when the report gives it.
+    const struct
+    {
+        const char *id;
+        const char *header;
+        const QString &value;
+    } textRows[] = {
+        {"head_orderno", QT_TRANSLATE_NOOP("ReportConverter", "Order No."), info.orderNumber},
+        {"head_specimen", QT_TRANSLATE_NOOP("ReportConverter", "Specimen No. and Type"),
+         info.specimenNumberAndType},
+        {"head_customer", QT_TRANSLATE_NOOP("ReportConverter", "Customer"), info.customer},
+        {"head_operator", QT_TRANSLATE_NOOP("ReportConverter", "Operator"), info.operatorName},
+    };
+    for (const auto &text : textRows) {
+        if (!text.value.isEmpty()) {
+            out << row(QLatin1String(text.id), trConverter(text.header),
+                       text.value.toHtmlEscaped());
+        }
     }
     if (info.reportDate) {
         //: Date format of the test date (QDate::toString pattern).

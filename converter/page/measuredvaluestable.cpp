@@ -266,23 +266,17 @@ void PageWriter::writeDataFeedScript()
             writeNumber(out, settings ? settings->pdThreshold : 0.0);
             out << QLatin1String("\",");
 
-            // An apparent charge without a gross PD rate in the same row is no IEC value.
-            const bool apparentChargeValid
-                = grossPdRateColumn < 0 || channel.valueOr(grossPdRateColumn, 0) != 0;
             bool firstValue = true;
-            const int columnCount = int(channel.values.size());
-            for (int column = 0; column < columnCount; ++column) {
-                double value = channel.values[std::size_t(column)];
-                if (MeasuredValues::isAbsent(value) || std::size_t(column) >= keyPrefixes.size())
-                    continue;
-                if (column == apparentChargeColumn && (value == 0 || !apparentChargeValid))
-                    value = std::numeric_limits<double>::quiet_NaN();
-                if (!firstValue)
-                    out << QLatin1Char(',');
-                firstValue = false;
-                out << keyPrefixes[std::size_t(column)];
-                writeNumber(out, value);
-            }
+            quillmere::forEachRecordValue(
+                channel, apparentChargeColumn, grossPdRateColumn,
+                [&keyPrefixes](int column) { return std::size_t(column) < keyPrefixes.size(); },
+                [&](int column, double value) {
+                    if (!firstValue)
+                        out << QLatin1Char(',');
+                    firstValue = false;
+                    out << keyPrefixes[std::size_t(column)];
+                    writeNumber(out, value);
+                });
             out << QLatin1Char('}');
         }
         out << QLatin1String("}}");
@@ -296,25 +290,11 @@ void PageWriter::writeMeasuredValuesTable()
     QTextStream &out = *m_out;
     using quillmere::SeenFlag;
 
-    out << QStringLiteral("<table id=\"data\" class=\"data\"><caption><span>%1</span><div "
-                          "id=\"nav\"/></caption><colgroup><col/>")
-               .arg(QCoreApplication::translate("ReportConverter", "Measured Values"));
-    for (const auto &[deviceId, device] : m_model.devices) {
-        Q_UNUSED(device);
-        out << QStringLiteral("<col class=\"device%1\" span=\"4\"/>").arg(deviceId);
-    }
-    out << QStringLiteral("</colgroup><thead class=\"dataValues\"><tr><th class=\"timeHeader "
-                          "absAnchor twoEm\" scope=\"col\" rowspan=\"2\"><div "
-                          "class=\"bottomLeft\">%1</div></th>")
-               .arg(QCoreApplication::translate("ReportConverter", "Time"));
-    for (const auto &[deviceId, device] : m_model.devices) {
-        out << QStringLiteral("<th class=\"dataHeader absAnchor twoEm\" scope=\"col\" "
-                              "colspan=\"4\" deviceId=\"%1\"><div class=\"hoverable "
-                              "bottomLeft\">%2</div><span class=\"serialNumber "
-                              "topRight\">%3</span></th>")
-                   .arg(QString::number(deviceId), device.name.toHtmlEscaped(),
-                        device.serialNumber.toHtmlEscaped());
-    }
+    writeTableStart(QLatin1String("data"),
+                    QCoreApplication::translate("ReportConverter", "Measured Values"),
+                    QLatin1String("<div id=\"nav\"/>"), QLatin1String(" class=\"dataValues\""));
+    writeChannelHeaders(QLatin1String("dataHeader absAnchor twoEm"),
+                        QLatin1String("serialNumber topRight"));
     out << QLatin1String("</tr><tr>");
 
     // The header counts only an RMS voltage as voltage; the body also a peak or DC voltage.

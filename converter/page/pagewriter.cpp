@@ -240,6 +240,33 @@ void PageWriter::writeErrorBlock(bool documentStarted, const QString &fileName,
         *m_out << QLatin1String("</div></body></html>");
 }
 
+void PageWriter::writeTableStart(QLatin1String id, const QString &caption,
+                                 QLatin1String captionExtra, QLatin1String headAttributes)
+{
+    QTextStream &out = *m_out;
+    out << QLatin1String("<table id=\"") << id << QLatin1String("\" class=\"") << id
+        << QLatin1String("\"><caption><span>") << caption << QLatin1String("</span>")
+        << captionExtra << QLatin1String("</caption><colgroup><col/>");
+    for (const auto &entry : m_model.devices)
+        out << QStringLiteral("<col class=\"device%1\" span=\"4\"/>").arg(entry.first);
+    out << QLatin1String("</colgroup><thead") << headAttributes
+        << QStringLiteral("><tr><th class=\"timeHeader absAnchor twoEm\" scope=\"col\" "
+                          "rowspan=\"2\"><div class=\"bottomLeft\">%1</div></th>")
+               .arg(QCoreApplication::translate("ReportConverter", "Time"));
+}
+
+void PageWriter::writeChannelHeaders(QLatin1String classes, QLatin1String serialClasses)
+{
+    for (const auto &[id, device] : m_model.devices) {
+        *m_out << QStringLiteral(
+                      "<th class=\"%1\" scope=\"col\" colspan=\"4\" deviceId=\"%2\"><div "
+                      "class=\"hoverable bottomLeft\">%3</div><span class=\"%4\">%5"
+                      "</span></th>")
+                      .arg(classes, QString::number(id), device.name.toHtmlEscaped(), serialClasses,
+                           device.serialNumber.toHtmlEscaped());
+    }
+}
+
 void PageWriter::writeTimeHeaderStyle()
 {
     const QLocale locale(korvane::utilities::TranslationManager::instance().locale());
@@ -259,12 +286,7 @@ void PageWriter::writeTimeHeaderStyle()
         measure(entry.first);
 
     int width = longest + 2;
-    for (const char *label : {QT_TRANSLATE_NOOP("ReportConverter", "QIEC(t)"),
-                              QT_TRANSLATE_NOOP("ReportConverter", "VRMS(t)"),
-                              QT_TRANSLATE_NOOP("ReportConverter", "QIEC(VRMS)"),
-                              QT_TRANSLATE_NOOP("ReportConverter", "Charge"),
-                              QT_TRANSLATE_NOOP("ReportConverter", "Voltage"),
-                              QT_TRANSLATE_NOOP("ReportConverter", "Threshold:")})
+    for (const char *label : timeColumnLabels)
         width = std::max(width, widthInEx(trConverter(label)));
     // The pass/fail rows name their thresholds in this column too (long in some languages).
     if (!m_model.passFailThresholds.empty()) {
@@ -314,18 +336,19 @@ void PageWriter::writeTableOfContents()
                .arg(trConverter(QT_TRANSLATE_NOOP("ReportConverter", "Assessment")),
                     trConverter(QT_TRANSLATE_NOOP("ReportConverter", "PD(t)/V(t) diagrams")),
                     trConverter(QT_TRANSLATE_NOOP("ReportConverter", "PD(V) diagrams")));
+    // The assessment's entries that only some reports have.
+    const auto assessmentEntry = [&out](QLatin1String target, const char *text) {
+        out << QStringLiteral("<p class=\"%1\">\n        <div onclick=\"window.goToTarget('%1')\">"
+                              "%2</div>\n      </p>")
+                   .arg(target, trConverter(text));
+    };
     if (!m_model.passFailThresholds.empty()) {
-        out << QStringLiteral("<p class=\"passFailAssessment\">\n        <div "
-                              "onclick=\"window.goToTarget('passFailAssessment')\">%1</div>\n"
-                              "      </p>")
-                   .arg(trConverter(QT_TRANSLATE_NOOP("ReportConverter", "Pass/Fail assessments")));
+        assessmentEntry(QLatin1String("passFailAssessment"),
+                        QT_TRANSLATE_NOOP("ReportConverter", "Pass/Fail assessments"));
     }
     if (!m_model.incExtThresholds.empty()) {
-        out << QStringLiteral("<p class=\"incExtAssessment\">\n        <div "
-                              "onclick=\"window.goToTarget('incExtAssessment')\">%1</div>\n"
-                              "      </p>")
-                   .arg(trConverter(
-                       QT_TRANSLATE_NOOP("ReportConverter", "Inception/Extinction voltages")));
+        assessmentEntry(QLatin1String("incExtAssessment"),
+                        QT_TRANSLATE_NOOP("ReportConverter", "Inception/Extinction voltages"));
     }
     out << QLatin1String("</p></div>");
     out.flush();

@@ -45,6 +45,12 @@ public:
 
 private:
     void writeDeviceInfoScript();
+    /// The start of a table with a time column and four columns per channel, up to the time
+    /// header: \a id names and classes the table, \a captionExtra follows the caption's text.
+    void writeTableStart(QLatin1String id, const QString &caption, QLatin1String captionExtra,
+                         QLatin1String headAttributes);
+    /// One header cell per channel over its four columns: its name and serial number.
+    void writeChannelHeaders(QLatin1String classes, QLatin1String serialClasses);
     void writeTimeHeaderStyle();
     void writeTableOfContents();
     void writeConfigurationTable();
@@ -54,6 +60,9 @@ private:
     void writeMeasuredValuesTable();
     void writeScreenshotsTable();
     void writeAssessmentTable();
+    /// The heading row \a id of a threshold assessment, then its rows per PD mode.
+    void writeThresholdSection(QLatin1String id, const char *heading,
+                               void (PageWriter::*writeRows)(bool millivolt));
     void writePassFailRows(bool millivolt);
     void writeIncExtRows(bool millivolt);
 

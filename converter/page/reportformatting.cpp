@@ -4,6 +4,8 @@
 #include "translationmanager.h"
 #include "valueformatter.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 using korvane::utilities::FormatterOptions;
@@ -11,6 +13,15 @@ using korvane::utilities::TranslationManager;
 using korvane::utilities::ValueFormatter;
 
 namespace quillmere {
+
+const std::array<const char *, 6> timeColumnLabels = {{
+    QT_TRANSLATE_NOOP("ReportConverter", "QIEC(t)"),
+    QT_TRANSLATE_NOOP("ReportConverter", "VRMS(t)"),
+    QT_TRANSLATE_NOOP("ReportConverter", "QIEC(VRMS)"),
+    QT_TRANSLATE_NOOP("ReportConverter", "Charge"),
+    QT_TRANSLATE_NOOP("ReportConverter", "Voltage"),
+    QT_TRANSLATE_NOOP("ReportConverter", "Threshold:"),
+}};
 
 std::unique_ptr<ValueFormatter> makeReportFormatter(const korvane::variables::Quantity &quantity,
                                                     int options, int first, int second)

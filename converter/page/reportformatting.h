@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QString>
 
+#include <array>
 #include <memory>
 
 namespace korvane::utilities {
@@ -22,5 +23,9 @@ makeReportFormatter(const korvane::variables::Quantity &quantity, int options, i
 /// Elapsed time as "1&#xA0;h 2&#xA0;min 5.3&#xA0;s", seconds in the user-interface locale.
 QString durationText(double seconds);
 QString durationText(double seconds, const QLocale &locale);
+
+/// The labels that share the time column of the Measured Values table with the times, on the
+/// page and in its print: the column is as wide as the longest (context "ReportConverter").
+extern const std::array<const char *, 6> timeColumnLabels;
 
 } // namespace quillmere

@@ -108,23 +108,11 @@ void PageWriter::writeScreenshotsTable()
     QTextStream &out = *m_out;
     const QString allColumns = QString::number(4 * int(m_model.devices.size()));
 
-    out << QStringLiteral("<table id=\"screenshots\" class=\"screenshots\"><caption><span>%1"
-                          "</span></caption><colgroup><col/>")
-               .arg(QCoreApplication::translate("ReportConverter", "Screenshots"));
-    for (const auto &[id, device] : m_model.devices) {
-        Q_UNUSED(device);
-        out << QStringLiteral("<col class=\"device%1\" span=\"4\"/>").arg(id);
-    }
-    out << QStringLiteral("</colgroup><thead><tr><th class=\"timeHeader absAnchor twoEm\" "
-                          "scope=\"col\" rowspan=\"2\"><div class=\"bottomLeft\">%1</div></th>")
-               .arg(QCoreApplication::translate("ReportConverter", "Time"));
-    for (const auto &[id, device] : m_model.devices)
-        out << QStringLiteral("<th class=\"fixedWidth2 screenshotHeader absAnchor twoEm\" "
-                              "scope=\"col\" colspan=\"4\" deviceId=\"%1\"><div class=\"hoverable "
-                              "bottomLeft\">%2</div><span class=\"topRight serialNumber\">%3"
-                              "</span></th>")
-                   .arg(QString::number(id), device.name.toHtmlEscaped(),
-                        device.serialNumber.toHtmlEscaped());
+    writeTableStart(QLatin1String("screenshots"),
+                    QCoreApplication::translate("ReportConverter", "Screenshots"), QLatin1String(),
+                    QLatin1String());
+    writeChannelHeaders(QLatin1String("fixedWidth2 screenshotHeader absAnchor twoEm"),
+                        QLatin1String("topRight serialNumber"));
     out << QLatin1String("</tr></thead>\n");
 
     for (const auto &[time, views] : m_model.screenshots) {

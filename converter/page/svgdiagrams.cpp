@@ -469,6 +469,17 @@ void writeTimeCurve(QTextStream &out, const MeasuredValues &values, int deviceId
     curve.endLine();
 }
 
+/// The caption of the PD axis, on the left of both diagrams.
+void writePdAxisCaption(QTextStream &stream, const QuantityStyle &pdQuantity)
+{
+    stream << QStringLiteral("<text class=\"diaLabel leftAxisLabel\" fill=\"blue\" "
+                             "text-anchor=\"middle\" transform=\"rotate(90) scale(1 -1)\" "
+                             "y=\"-150\" x=\"200\" dominant-baseline=\"mathematical\"><tspan>%1"
+                             "</tspan><tspan style=\"font-size: 80%;\" dy=\"1ex\" dx=\"0.3ex\">%2"
+                             "</tspan></text>")
+                  .arg(translated(pdQuantity.symbol), translated(pdQuantity.subscript));
+}
+
 } // namespace
 
 namespace quillmere {
@@ -553,12 +564,7 @@ void writeTimeDiagram(QTextStream &stream, const ReportModel &model, int deviceI
                   "y=\"-650\" x=\"-200\" dominant-baseline=\"mathematical\"><tspan>%1"
                   "</tspan><tspan style=\"font-size: 80%;\" dy=\"1ex\">%2</tspan></text>")
                   .arg(translated(vQuantity.symbol), translated(vQuantity.subscript));
-    stream << QStringLiteral("<text class=\"diaLabel leftAxisLabel\" fill=\"blue\" "
-                             "text-anchor=\"middle\" transform=\"rotate(90) scale(1 -1)\" "
-                             "y=\"-150\" x=\"200\" dominant-baseline=\"mathematical\"><tspan>%1"
-                             "</tspan><tspan style=\"font-size: 80%;\" dy=\"1ex\" dx=\"0.3ex\">%2"
-                             "</tspan></text>")
-                  .arg(translated(pdQuantity.symbol), translated(pdQuantity.subscript));
+    writePdAxisCaption(stream, pdQuantity);
 
     QStringList timeLabels;
     for (int k = 0; k <= 4; ++k)
@@ -620,12 +626,7 @@ void writeQvDiagram(QTextStream &stream, const ReportModel &model, int deviceId,
         voltageLabels.append(tickLabel(*vFormatter, vAxis, k));
     writeHorizontalTicks(stream, QLatin1String("voltageLabel"), voltageLabels);
 
-    stream << QStringLiteral("<text class=\"diaLabel leftAxisLabel\" fill=\"blue\" "
-                             "text-anchor=\"middle\" transform=\"rotate(90) scale(1 -1)\" "
-                             "y=\"-150\" x=\"200\" dominant-baseline=\"mathematical\"><tspan>%1"
-                             "</tspan><tspan style=\"font-size: 80%;\" dy=\"1ex\" dx=\"0.3ex\">%2"
-                             "</tspan></text>")
-                  .arg(translated(pdQuantity.symbol), translated(pdQuantity.subscript));
+    writePdAxisCaption(stream, pdQuantity);
     stream << QStringLiteral("<text class=\"diaLabel bottomAxisLabel\" fill=\"black\" "
                              "text-anchor=\"middle\" transform=\"scale(1 -1)\" y=\"200\" "
                              "x=\"250\" dominant-baseline=\"text-before-edge\"><tspan>%1</tspan>"

@@ -489,12 +489,7 @@ void TableDrawer::scanValues()
     }
     // The page's time column: the longest time plus two characters, or a longer label.
     m_timeColumnChars = longestTime + 2;
-    for (const char *label : {QT_TRANSLATE_NOOP("ReportConverter", "QIEC(t)"),
-                              QT_TRANSLATE_NOOP("ReportConverter", "VRMS(t)"),
-                              QT_TRANSLATE_NOOP("ReportConverter", "QIEC(VRMS)"),
-                              QT_TRANSLATE_NOOP("ReportConverter", "Charge"),
-                              QT_TRANSLATE_NOOP("ReportConverter", "Voltage"),
-                              QT_TRANSLATE_NOOP("ReportConverter", "Threshold:")})
+    for (const char *label : timeColumnLabels)
         m_timeColumnChars = std::max(
             m_timeColumnChars, int(QCoreApplication::translate("ReportConverter", label).size()));
 
