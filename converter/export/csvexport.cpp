@@ -1,4 +1,4 @@
-// Export of the measured values of the last conversion, optionally with each channel's settings
+// Export of the measured values of a report model, optionally with each channel's settings
 // on every row, as a CSV file.
 #include "csvexport.h"
 

@@ -1,4 +1,4 @@
-// Export of the screenshots of the last conversion as PNG files into one folder.
+// Export of the screenshots of a report model as PNG files into one folder.
 #include "imageexport.h"
 
 #include "converterlogging.h"

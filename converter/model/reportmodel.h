@@ -1,4 +1,5 @@
-// The in-memory model of one report file, filled while the file is read.
+// The in-memory model of one report file: filled while the file is read, then finished and
+// only read.
 #pragma once
 
 #include "deviceinfo.h"
