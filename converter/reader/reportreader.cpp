@@ -17,32 +17,32 @@ struct TableElement
     quillmere::ReportReader::State state;
 };
 
-using H = quillmere::ReportReader;
+using Reader = quillmere::ReportReader;
 
 // In the order in which the names are tested.
 const TableElement tableElements[] = {
-    {QLatin1String("report"), H::REPORT_TAG_OPEN},
-    {QLatin1String("testInfo"), H::TEST_INFO_TAG_OPEN},
-    {QLatin1String("customInfo"), H::CUSTOM_INFO_TAG_OPEN},
-    {QLatin1String("pdMeasurement"), H::PD_MEASUREMENT_TAG_OPEN},
-    {QLatin1String("sensorList"), H::SENSOR_LIST_TAG_OPEN},
-    {QLatin1String("device"), H::DEVICE_TAG_OPEN},
-    {QLatin1String("deviceSettings"), H::DEVICE_SETTINGS_TAG_OPEN},
-    {QLatin1String("threeFreqSettings"), H::THREEFREQ_SETTINGS_TAG_OPEN},
-    {QLatin1String("tbandFilter"), H::TBAND_FILTER_TAG_OPEN},
-    {QLatin1String("dividerFactors"), H::DIVIDER_FACTORS_TAG_OPEN},
-    {QLatin1String("channelGatingSettings"), H::CHANNEL_GATING_SETTINGS_TAG_OPEN},
-    {QLatin1String("deviceStatus"), H::DEVICE_STATUS_TAG_OPEN},
-    {QLatin1String("assessmentThresholds"), H::ASSESSMENT_THRESHOLDS_TAG_OPEN},
-    {QLatin1String("threePardSettings"), H::THREEPARD_SETTINGS_TAG_OPEN},
-    {QLatin1String("measuredData"), H::MEASURED_DATA_TAG_OPEN},
-    {QLatin1String("dataForDevice"), H::DATA_FOR_DEVICE_TAG_OPEN},
-    {QLatin1String("basicData"), H::BASIC_DATA_TAG_OPEN},
-    {QLatin1String("rivData"), H::RIV_DATA_TAG_OPEN},
-    {QLatin1String("additionalStatistics"), H::ADDITIONAL_STATS_TAG_OPEN},
-    {QLatin1String("measurementSetup"), H::MEASUREMENT_SETUP_TAG_OPEN},
-    {QLatin1String("screenshot"), H::SCREENSHOT_TAG_OPEN},
-    {QLatin1String("screenshots"), H::SCREENSHOTS_TAG_OPEN},
+    {QLatin1String("report"), Reader::REPORT_TAG_OPEN},
+    {QLatin1String("testInfo"), Reader::TEST_INFO_TAG_OPEN},
+    {QLatin1String("customInfo"), Reader::CUSTOM_INFO_TAG_OPEN},
+    {QLatin1String("pdMeasurement"), Reader::PD_MEASUREMENT_TAG_OPEN},
+    {QLatin1String("sensorList"), Reader::SENSOR_LIST_TAG_OPEN},
+    {QLatin1String("device"), Reader::DEVICE_TAG_OPEN},
+    {QLatin1String("deviceSettings"), Reader::DEVICE_SETTINGS_TAG_OPEN},
+    {QLatin1String("threeFreqSettings"), Reader::THREEFREQ_SETTINGS_TAG_OPEN},
+    {QLatin1String("tbandFilter"), Reader::TBAND_FILTER_TAG_OPEN},
+    {QLatin1String("dividerFactors"), Reader::DIVIDER_FACTORS_TAG_OPEN},
+    {QLatin1String("channelGatingSettings"), Reader::CHANNEL_GATING_SETTINGS_TAG_OPEN},
+    {QLatin1String("deviceStatus"), Reader::DEVICE_STATUS_TAG_OPEN},
+    {QLatin1String("assessmentThresholds"), Reader::ASSESSMENT_THRESHOLDS_TAG_OPEN},
+    {QLatin1String("threePardSettings"), Reader::THREEPARD_SETTINGS_TAG_OPEN},
+    {QLatin1String("measuredData"), Reader::MEASURED_DATA_TAG_OPEN},
+    {QLatin1String("dataForDevice"), Reader::DATA_FOR_DEVICE_TAG_OPEN},
+    {QLatin1String("basicData"), Reader::BASIC_DATA_TAG_OPEN},
+    {QLatin1String("rivData"), Reader::RIV_DATA_TAG_OPEN},
+    {QLatin1String("additionalStatistics"), Reader::ADDITIONAL_STATS_TAG_OPEN},
+    {QLatin1String("measurementSetup"), Reader::MEASUREMENT_SETUP_TAG_OPEN},
+    {QLatin1String("screenshot"), Reader::SCREENSHOT_TAG_OPEN},
+    {QLatin1String("screenshots"), Reader::SCREENSHOTS_TAG_OPEN},
 };
 
 /// Index of \a name in tableElements, or -1.
