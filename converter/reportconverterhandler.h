@@ -28,6 +28,7 @@ class ReportConverter::Handler : public QObject, public quillmere::ReportReaderS
     Q_OBJECT
 
 public:
+    using ElementFrame = quillmere::ReportReader::ElementFrame;
     using ElementName = quillmere::ReportReader::ElementName;
 
     Handler();

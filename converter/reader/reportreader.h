@@ -70,6 +70,15 @@ public:
         std::function<void()> documentRead;
     };
 
+    /// An open element: the state it was opened in, its name and kept attributes.
+    struct ElementFrame
+    {
+        State state = NOT_STARTED;
+        QString name;
+        QXmlStreamAttributes attributes;
+        int nameId = -1;
+    };
+
     /// An element name met in the file being read, stored once.
     struct ElementName
     {
@@ -114,14 +123,6 @@ public:
     }
 
 private:
-    struct ElementFrame
-    {
-        State state = NOT_STARTED;
-        QString name;
-        QXmlStreamAttributes attributes;
-        int nameId = -1;
-    };
-
     // Nesting state machine (reportreader.cpp).
     void onStartElement(const QStringRef &rawName, const QXmlStreamAttributes &attributes);
     /// The id of \a rawName in m_elementNames, added when new; -1 when the table is full.
