@@ -7,14 +7,16 @@ import QtQuick.Dialogs 1.2
 import ARVENKO.Themes 1.0
 import ARVENKO.Utilities 1.0
 import ARVENKO.Variables 1.0
+import ARVENKO.Quillmere.ReportViewer 1.0
+import "private"
 
 GridLayout {
     id: root
 
     property var theme
-    property var vm: null
+    property ReportViewModel vm: null
 
-    readonly property var optionsVM: vm ? vm.optionsVM : null
+    readonly property ReportOptionsViewModel optionsVM: vm ? vm.optionsVM : null
 
     // The scope of the next export: channel ids and value names (all when empty), and the time
     // range in seconds (NaN for an open end).
@@ -45,62 +47,24 @@ GridLayout {
     FormLabel {
         text: qsTr("Destination folder") + TranslationManager.enableRetranslation
     }
-    RowLayout {
-        Layout.fillWidth: true
-        spacing: 0.5 * FontHelper.stdSize
-
-        ARVENKOThemedTextField {
-            id: csvFolderEdit
-            objectName: "csvFolderEdit"
-            Layout.minimumWidth: 20 * FontHelper.stdSize
-            Layout.fillWidth: true
-            theme: root.theme
-            text: root.vm ? root.vm.prettyPrintUrl(root.vm.csvFolder) : ""
-            onEditingFinished: {
-                if (root.vm)
-                    root.vm.csvFolder = root.vm.urlFromString(text);
-            }
-        }
-        Item {
-            Layout.fillWidth: true
-        }
-        ARVENKOThemedButton {
-            id: csvPickFolderButton
-            objectName: "csvPickFolderButton"
-            theme: root.theme
-            text: qsTr("Choose folder...") + TranslationManager.enableRetranslation
-            enabled: !pickCsvFolder.visible
-            onClicked: pickCsvFolder.open()
-        }
-    }
-    FileDialog {
-        id: pickCsvFolder
-        title: qsTr("Select folder to save CSV file to") + TranslationManager.enableRetranslation
-        selectFolder: true
-        selectExisting: true
-        folder: root.vm ? root.vm.csvFolder : ""
-        onAccepted: {
-            if (root.vm)
-                root.vm.csvFolder = fileUrl.toString() !== "" ? fileUrl : folder;
-        }
+    FolderField {
+        theme: root.theme
+        vm: root.vm
+        folderProperty: "csvFolder"
+        fieldObjectName: "csvFolderEdit"
+        buttonObjectName: "csvPickFolderButton"
+        buttonText: qsTr("Choose folder...") + TranslationManager.enableRetranslation
+        dialogTitle: qsTr("Select folder to save CSV file to") + TranslationManager.enableRetranslation
     }
 
-    ARVENKOThemedCheckBox {
-        id: csvQuoteStringsCheckBox
+    OptionCheckBox {
         objectName: "csvQuoteStringsCheckBox"
         Layout.columnSpan: 2
         theme: root.theme
         textFormat: Text.PlainText
-        text: qsTr("Quote strings") + TranslationManager.enableRetranslation
-        onClicked: {
-            if (root.optionsVM)
-                root.optionsVM.csvQuoteStrings = checked;
-        }
-    }
-    Binding {
-        target: csvQuoteStringsCheckBox
-        property: "checked"
-        value: !!root.optionsVM && root.optionsVM.csvQuoteStrings
+        options: root.optionsVM
+        option: "csvQuoteStrings"
+        label: qsTr("Quote strings") + TranslationManager.enableRetranslation
     }
 
     FormLabel {
@@ -181,41 +145,25 @@ GridLayout {
         value: root.optionsVM ? decPointBox.indexOfDecimalPoint(root.optionsVM.csvDecimalPointChar) : -1
     }
 
-    ARVENKOThemedCheckBox {
-        id: csvIncludeSettingsCheckBox
+    OptionCheckBox {
         objectName: "csvIncludeSettingsCheckBox"
         Layout.columnSpan: 2
         theme: root.theme
         textFormat: Text.PlainText
-        text: qsTr("Include settings in CSV file") + TranslationManager.enableRetranslation
-        onClicked: {
-            if (root.optionsVM)
-                root.optionsVM.csvIncludeSettings = checked;
-        }
-    }
-    Binding {
-        target: csvIncludeSettingsCheckBox
-        property: "checked"
-        value: !!root.optionsVM && root.optionsVM.csvIncludeSettings
+        options: root.optionsVM
+        option: "csvIncludeSettings"
+        label: qsTr("Include settings in CSV file") + TranslationManager.enableRetranslation
     }
 
-    ARVENKOThemedCheckBox {
-        id: csvShortestNumbersCheckBox
+    OptionCheckBox {
         objectName: "csvShortestNumbersCheckBox"
         Layout.columnSpan: 2
         theme: root.theme
         textFormat: Text.PlainText
-        text: qsTr("Shortest exact numbers (instead of 17 digits)")
+        options: root.optionsVM
+        option: "csvShortestNumbers"
+        label: qsTr("Shortest exact numbers (instead of 17 digits)")
               + TranslationManager.enableRetranslation
-        onClicked: {
-            if (root.optionsVM)
-                root.optionsVM.csvShortestNumbers = checked;
-        }
-    }
-    Binding {
-        target: csvShortestNumbersCheckBox
-        property: "checked"
-        value: !!root.optionsVM && root.optionsVM.csvShortestNumbers
     }
 
     FormLabel {
