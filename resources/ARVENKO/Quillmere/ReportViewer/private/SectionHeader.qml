@@ -16,11 +16,13 @@ ColumnLayout {
 
     FormLabel {
         id: label
-        Layout.alignment: Qt.AlignLeft
+        // Top-aligned: a cell rounded up to whole pixels must not move the heading down.
+        Layout.alignment: Qt.AlignLeft | Qt.AlignTop
         Layout.margins: root.labelMargins
         font.bold: true
     }
     Rectangle {
+        Layout.alignment: Qt.AlignTop
         Layout.fillWidth: true
         Layout.preferredHeight: Math.ceil(0.05 * FontHelper.stdSize)
         color: root.theme ? root.theme.glyph : "black"
