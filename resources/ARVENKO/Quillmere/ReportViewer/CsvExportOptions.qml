@@ -70,14 +70,8 @@ GridLayout {
     FormLabel {
         text: qsTr("Column separator character") + TranslationManager.enableRetranslation
     }
-    ARVENKOThemedComboBox {
+    OptionComboBox {
         id: sepCharBox
-        // A new model resets the index; show the stored one again afterwards.
-        function showStoredIndex() {
-            currentIndex = root.optionsVM ? indexOfSeparator(root.optionsVM.csvSeparatorChar) : -1;
-        }
-        onModelChanged: Qt.callLater(showStoredIndex)
-        onCountChanged: Qt.callLater(showStoredIndex)
         objectName: "sepCharBox"
         Layout.fillWidth: true
         theme: root.theme
@@ -91,8 +85,9 @@ GridLayout {
             ListElement { sepChar: "~"; text: QT_TR_NOOP("~\t(tilde)") }
             ListElement { sepChar: "^"; text: QT_TR_NOOP("^\t(caret)") }
         }
-        onActivated: {
-            if (root.optionsVM && index >= 0)
+        storedIndex: root.optionsVM ? indexOfSeparator(root.optionsVM.csvSeparatorChar) : -1
+        onChosen: {
+            if (root.optionsVM)
                 root.optionsVM.csvSeparatorChar = separators.get(index).sepChar;
         }
 
@@ -104,30 +99,20 @@ GridLayout {
             return -1;
         }
     }
-    Binding {
-        target: sepCharBox
-        property: "currentIndex"
-        value: root.optionsVM ? sepCharBox.indexOfSeparator(root.optionsVM.csvSeparatorChar) : -1
-    }
 
     FormLabel {
         text: qsTr("Decimal point character") + TranslationManager.enableRetranslation
     }
-    ARVENKOThemedComboBox {
+    OptionComboBox {
         id: decPointBox
-        // A new model resets the index; show the stored one again afterwards.
-        function showStoredIndex() {
-            currentIndex = root.optionsVM ? indexOfDecimalPoint(root.optionsVM.csvDecimalPointChar) : -1;
-        }
-        onModelChanged: Qt.callLater(showStoredIndex)
-        onCountChanged: Qt.callLater(showStoredIndex)
         objectName: "decPointBox"
         Layout.fillWidth: true
         theme: root.theme
         model: ["." + qsTr("\t(period)") + TranslationManager.enableRetranslation,
                 "," + qsTr("\t(comma)") + TranslationManager.enableRetranslation]
-        onActivated: {
-            if (root.optionsVM && index >= 0)
+        storedIndex: root.optionsVM ? indexOfDecimalPoint(root.optionsVM.csvDecimalPointChar) : -1
+        onChosen: {
+            if (root.optionsVM)
                 root.optionsVM.csvDecimalPointChar = model[index].charAt(0);
         }
 
@@ -138,11 +123,6 @@ GridLayout {
             }
             return -1;
         }
-    }
-    Binding {
-        target: decPointBox
-        property: "currentIndex"
-        value: root.optionsVM ? decPointBox.indexOfDecimalPoint(root.optionsVM.csvDecimalPointChar) : -1
     }
 
     OptionCheckBox {

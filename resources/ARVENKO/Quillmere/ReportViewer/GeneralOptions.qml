@@ -419,27 +419,13 @@ Item {
             FormLabel {
                 text: qsTr("Logo position") + TranslationManager.enableRetranslation
             }
-            ARVENKOThemedComboBox {
-                id: companyLogoPosition
-        // A new model resets the index; show the stored one again afterwards.
-        function showStoredIndex() {
-            currentIndex = root.vm ? root.vm.companyLogoPositionIdx : -1;
-        }
-        onModelChanged: Qt.callLater(showStoredIndex)
-        onCountChanged: Qt.callLater(showStoredIndex)
+            OptionComboBox {
                 objectName: "companyLogoPosition"
                 Layout.fillWidth: true
                 theme: root.theme
                 model: root.vm ? root.vm.companyLogoPositions : []
-                onActivated: {
-                    if (root.vm && index >= 0)
-                        root.vm.companyLogoPositionIdx = index;
-                }
-            }
-            Binding {
-                target: companyLogoPosition
-                property: "currentIndex"
-                value: root.vm ? root.vm.companyLogoPositionIdx : -1
+                options: root.vm
+                indexOption: "companyLogoPositionIdx"
             }
             ARVENKOThemedButton {
                 objectName: "resetLogoPositionButton"

@@ -38,53 +38,25 @@ GridLayout {
     FormLabel {
         text: qsTr("Page Size") + TranslationManager.enableRetranslation
     }
-    ARVENKOThemedComboBox {
-        id: pageSizeBox
-        // A new model resets the index; show the stored one again afterwards.
-        function showStoredIndex() {
-            currentIndex = root.optionsVM ? root.optionsVM.pdfPageSizeIdx : -1;
-        }
-        onModelChanged: Qt.callLater(showStoredIndex)
-        onCountChanged: Qt.callLater(showStoredIndex)
+    OptionComboBox {
         objectName: "pageSizeBox"
         Layout.fillWidth: true
         theme: root.theme
         model: root.optionsVM ? root.optionsVM.pdfPageSizes : []
-        onActivated: {
-            if (root.optionsVM && index >= 0)
-                root.optionsVM.pdfPageSizeIdx = index;
-        }
-    }
-    Binding {
-        target: pageSizeBox
-        property: "currentIndex"
-        value: root.optionsVM ? root.optionsVM.pdfPageSizeIdx : -1
+        options: root.optionsVM
+        indexOption: "pdfPageSizeIdx"
     }
 
     FormLabel {
         text: qsTr("Orientation") + TranslationManager.enableRetranslation
     }
-    ARVENKOThemedComboBox {
-        id: orientationBox
-        // A new model resets the index; show the stored one again afterwards.
-        function showStoredIndex() {
-            currentIndex = root.optionsVM ? root.optionsVM.pdfPageOrientationIdx : -1;
-        }
-        onModelChanged: Qt.callLater(showStoredIndex)
-        onCountChanged: Qt.callLater(showStoredIndex)
+    OptionComboBox {
         objectName: "orientationBox"
         Layout.fillWidth: true
         theme: root.theme
         model: root.optionsVM ? root.optionsVM.pdfPageOrientations : []
-        onActivated: {
-            if (root.optionsVM && index >= 0)
-                root.optionsVM.pdfPageOrientationIdx = index;
-        }
-    }
-    Binding {
-        target: orientationBox
-        property: "currentIndex"
-        value: root.optionsVM ? root.optionsVM.pdfPageOrientationIdx : -1
+        options: root.optionsVM
+        indexOption: "pdfPageOrientationIdx"
     }
 
     FormLabel {
