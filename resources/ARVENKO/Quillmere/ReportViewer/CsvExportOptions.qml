@@ -76,6 +76,8 @@ GridLayout {
         Layout.fillWidth: true
         theme: root.theme
         textRole: "text"
+        // The separators' names are translated in this file's context.
+        translationContext: "CsvExportOptions"
         model: ListModel {
             id: separators
             ListElement { sepChar: "\t"; text: QT_TR_NOOP("⭾\t(tab)") }
