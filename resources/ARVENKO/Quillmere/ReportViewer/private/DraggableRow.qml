@@ -1,7 +1,7 @@
 // A row of a list that the user reorders by dragging it up or down by its left margin (the
-// grip). While dragged, the row's content moves over the whole form (dragParent), within the
-// list's height; each row it enters asks for the dragged row to take that place
-// (moveRequested), and a drop reports the row's final place (dropped).
+// grip). While dragged, the row's content moves over the whole form (dragParent), along the
+// list; each row it enters asks for the dragged row to take that place (moveRequested), and a
+// drop reports the row's final place (dropped).
 import QtQuick 2.9
 import ARVENKO.Themes 1.0
 import ARVENKO.Utilities 1.0
@@ -18,7 +18,7 @@ MouseArea {
     // The content's first line (relative to the content), with which the grip is level.
     property real firstLineY: 0
     property real firstLineHeight: body.height
-    // The content: one item, placed in the row's left margin.
+    // The content: one item, placed right of the grip's margin.
     default property alias contentData: body.data
     readonly property alias contentItem: body
 
@@ -32,10 +32,12 @@ MouseArea {
     drag.target: body
     drag.axis: Drag.YAxis
     preventStealing: true
+    // The content moves within the list's height, except that its hot spot can always reach the
+    // last row: a row taller than the last one could otherwise never be dropped below it.
     onPressed: {
         var top = list ? list.mapToItem(dragParent, 0, 0).y : 0;
         drag.minimumY = top;
-        drag.maximumY = list ? top + list.height - body.height : 0;
+        drag.maximumY = list ? top + list.height - Math.min(body.height, body.Drag.hotSpot.y + 1) : 0;
     }
     onReleased: {
         if (!drag.active)
