@@ -247,25 +247,38 @@ void ReportOptionsViewModel::setSectionOrder(int &member, int order, Signal chan
     emit optionsChanged();
 }
 
+const std::array<ReportOptionsViewModel::Section, 5> &ReportOptionsViewModel::sections()
+{
+    // In the default order.
+    static const std::array<Section, 5> table = {{
+        {"generalInfoOrder", &ReportOptionsViewModel::m_generalInfoOrder,
+         &ReportOptionsViewModel::generalInfoOrderChanged},
+        {"calibConfigOrder", &ReportOptionsViewModel::m_calibConfigOrder,
+         &ReportOptionsViewModel::calibConfigOrderChanged},
+        {"measuredValuesOrder", &ReportOptionsViewModel::m_measuredValuesOrder,
+         &ReportOptionsViewModel::measuredValuesOrderChanged},
+        {"screenshotsOrder", &ReportOptionsViewModel::m_screenshotsOrder,
+         &ReportOptionsViewModel::screenshotsOrderChanged},
+        {"assessmentsOrder", &ReportOptionsViewModel::m_assessmentsOrder,
+         &ReportOptionsViewModel::assessmentsOrderChanged},
+    }};
+    return table;
+}
+
 void ReportOptionsViewModel::moveSection(int oldPosition, int newPosition)
 {
-    const std::array<std::pair<int *, Signal>, 5> sections = {{
-        {&m_generalInfoOrder, &ReportOptionsViewModel::generalInfoOrderChanged},
-        {&m_calibConfigOrder, &ReportOptionsViewModel::calibConfigOrderChanged},
-        {&m_measuredValuesOrder, &ReportOptionsViewModel::measuredValuesOrderChanged},
-        {&m_screenshotsOrder, &ReportOptionsViewModel::screenshotsOrderChanged},
-        {&m_assessmentsOrder, &ReportOptionsViewModel::assessmentsOrderChanged},
-    }};
-    for (const auto &[position, changed] : sections) {
-        if (*position >= oldPosition) {
-            --*position;
-            emit(this->*changed)();
+    for (const Section &section : sections()) {
+        int &position = this->*section.position;
+        if (position >= oldPosition) {
+            --position;
+            emit(this->*section.changed)();
         }
     }
-    for (const auto &[position, changed] : sections) {
-        if (*position >= newPosition) {
-            ++*position;
-            emit(this->*changed)();
+    for (const Section &section : sections()) {
+        int &position = this->*section.position;
+        if (position >= newPosition) {
+            ++position;
+            emit(this->*section.changed)();
         }
     }
 }
@@ -603,12 +616,9 @@ void ReportOptionsViewModel::apply(QVariantMap map)
         checked.insert(name, value);
     }
 
-    const QStringList orderNames
-        = {QStringLiteral("generalInfoOrder"), QStringLiteral("calibConfigOrder"),
-           QStringLiteral("measuredValuesOrder"), QStringLiteral("screenshotsOrder"),
-           QStringLiteral("assessmentsOrder")};
     QVariantMap orders;
-    for (const QString &name : orderNames) {
+    for (const Section &section : sections()) {
+        const QString name = QLatin1String(section.orderName);
         if (checked.contains(name))
             orders.insert(name, checked.take(name));
     }
@@ -629,15 +639,10 @@ void ReportOptionsViewModel::applySectionOrders(const QVariantMap &map)
         return;
     // The five stored positions must form a permutation of 0..4; anything else is repaired to
     // the default order.
-    std::array<int, 5> positions = {m_generalInfoOrder, m_calibConfigOrder, m_measuredValuesOrder,
-                                    m_screenshotsOrder, m_assessmentsOrder};
-    const std::array<const char *, 5> names
-        = {"generalInfoOrder", "calibConfigOrder", "measuredValuesOrder", "screenshotsOrder",
-           "assessmentsOrder"};
-    for (size_t i = 0; i < names.size(); ++i) {
-        const QString name = QLatin1String(names[i]);
-        if (map.contains(name))
-            positions[i] = map.value(name).toInt();
+    std::array<int, 5> positions = {};
+    for (size_t i = 0; i < sections().size(); ++i) {
+        const QString name = QLatin1String(sections()[i].orderName);
+        positions[i] = map.contains(name) ? map.value(name).toInt() : this->*sections()[i].position;
     }
     std::array<bool, 5> seen = {};
     bool permutation = true;
@@ -653,19 +658,13 @@ void ReportOptionsViewModel::applySectionOrders(const QVariantMap &map)
         positions = {0, 1, 2, 3, 4};
     }
 
-    const std::array<std::pair<int *, Signal>, 5> sections = {{
-        {&m_generalInfoOrder, &ReportOptionsViewModel::generalInfoOrderChanged},
-        {&m_calibConfigOrder, &ReportOptionsViewModel::calibConfigOrderChanged},
-        {&m_measuredValuesOrder, &ReportOptionsViewModel::measuredValuesOrderChanged},
-        {&m_screenshotsOrder, &ReportOptionsViewModel::screenshotsOrderChanged},
-        {&m_assessmentsOrder, &ReportOptionsViewModel::assessmentsOrderChanged},
-    }};
     bool anyChanged = false;
-    for (size_t i = 0; i < sections.size(); ++i) {
-        if (*sections[i].first == positions[i])
+    for (size_t i = 0; i < sections().size(); ++i) {
+        int &position = this->*sections()[i].position;
+        if (position == positions[i])
             continue;
-        *sections[i].first = positions[i];
-        emit(this->*sections[i].second)();
+        position = positions[i];
+        emit(this->*sections()[i].changed)();
         anyChanged = true;
     }
     if (anyChanged)

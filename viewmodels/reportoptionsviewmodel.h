@@ -13,6 +13,8 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <array>
+
 class ReportOptionsViewModel : public QObject, public korvane::utilities::PropertyBasedPersistable
 {
     Q_OBJECT
@@ -261,6 +263,16 @@ private:
     int pdfPageOrientationValue() const { return static_cast<int>(pdfPageOrientation()); }
 
     using Signal = void (ReportOptionsViewModel::*)();
+
+    // One of the five sections whose order the user chooses: the name of its order property,
+    // the member that holds its position and the member's signal.
+    struct Section
+    {
+        const char *orderName;
+        int ReportOptionsViewModel::*position;
+        Signal changed;
+    };
+    static const std::array<Section, 5> &sections();
 
     void setDisplayFlag(bool &member, bool value, Signal changed);
     void setSectionOrder(int &member, int order, Signal changed);

@@ -547,33 +547,35 @@ void ReportViewModel::setReportFile(QUrl url)
     }
 }
 
+bool ReportViewModel::storeFolder(QUrl &folder, const QUrl &url)
+{
+    const QUrl stored = storableFolder(url);
+    if (stored == folder)
+        return false;
+    folder = stored;
+    return true;
+}
+
 void ReportViewModel::setPdfFolder(QUrl url)
 {
-    url = storableFolder(url);
-    if (url == m_pdfFolder)
+    if (!storeFolder(m_pdfFolder, url))
         return;
-    m_pdfFolder = url;
     emit pdfFolderChanged();
     emit pdfFileNameChanged();
 }
 
 void ReportViewModel::setCsvFolder(QUrl url)
 {
-    url = storableFolder(url);
-    if (url == m_csvFolder)
+    if (!storeFolder(m_csvFolder, url))
         return;
-    m_csvFolder = url;
     emit csvFolderChanged();
     emit csvFileNameChanged();
 }
 
 void ReportViewModel::setImgFolder(QUrl url)
 {
-    url = storableFolder(url);
-    if (url == m_imgFolder)
-        return;
-    m_imgFolder = url;
-    emit imgFolderChanged();
+    if (storeFolder(m_imgFolder, url))
+        emit imgFolderChanged();
 }
 
 void ReportViewModel::exportAsCsv()

@@ -194,6 +194,8 @@ private:
     QUrl exportFolder(const QUrl &chosen) const;
     QUrl resolvedFolder(const QString &input) const;
     static QUrl storableFolder(const QUrl &url);
+    // Stores url in folder as a storable folder; false when that is what folder holds already.
+    static bool storeFolder(QUrl &folder, const QUrl &url);
     QString exportFileName(const QUrl &folder, const QString &suffix) const;
     void onProcessingComplete(bool ok);
     void onPdfFinished(bool success, const QString &error);

@@ -1,4 +1,5 @@
 // The plug-in as a QML engine loads it from the build's QML folder.
+#include <QFile>
 #include <QPluginLoader>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -16,6 +17,8 @@ private slots:
     void initTestCase();
     void createsReportViewModel();
     void optionsViewModelIsUncreatable();
+    void privateComponentsAreNoModuleTypes_data();
+    void privateComponentsAreNoModuleTypes();
     void pageSettingsReachQmlAsNumbers();
     void registersTheReportScheme();
     void leavesTheHostsChromiumFlagsAlone();
@@ -64,6 +67,35 @@ void TestReportViewerPlugin::optionsViewModelIsUncreatable()
     QVERIFY(!object);
     QVERIFY2(errors.contains(QStringLiteral("cannot be instantiated from QML")),
              qPrintable(errors));
+}
+
+void TestReportViewerPlugin::privateComponentsAreNoModuleTypes_data()
+{
+    QTest::addColumn<QString>("component");
+    const QStringList components = {
+        QStringLiteral("ChannelOptionCheckBox"), QStringLiteral("DragGrip"),
+        QStringLiteral("DraggableRow"),          QStringLiteral("ExportDialog"),
+        QStringLiteral("ExportMessage"),         QStringLiteral("FolderField"),
+        QStringLiteral("OptionCheckBox"),        QStringLiteral("OptionComboBox"),
+        QStringLiteral("QuantityChoice"),        QStringLiteral("QuestionDialog"),
+        QStringLiteral("SectionHeader"),
+    };
+    for (const QString &component : components)
+        QTest::newRow(qPrintable(component)) << component;
+}
+
+/// The module's files use their private components from the module's resources; the module does
+/// not offer them to its users.
+void TestReportViewerPlugin::privateComponentsAreNoModuleTypes()
+{
+    QFETCH(QString, component);
+    QString errors;
+    const auto object = create(component.toUtf8() + " {}", &errors);
+    QVERIFY(!object);
+    QVERIFY2(errors.contains(QStringLiteral("is not a type")), qPrintable(errors));
+    // The import above has loaded the plug-in and with it the module's resources.
+    QVERIFY(QFile::exists(
+        QStringLiteral(":/ARVENKO/Quillmere/ReportViewer/private/%1.qml").arg(component)));
 }
 
 void TestReportViewerPlugin::pageSettingsReachQmlAsNumbers()

@@ -7,14 +7,16 @@ import QtQuick.Dialogs 1.2
 import ARVENKO.Themes 1.0
 import ARVENKO.Utilities 1.0
 import ARVENKO.Variables 1.0
+import ARVENKO.Quillmere.ReportViewer 1.0
+import "private"
 
 GridLayout {
     id: root
 
     property var theme
-    property var vm: null
+    property ReportViewModel vm: null
 
-    readonly property var optionsVM: vm ? vm.optionsVM : null
+    readonly property ReportOptionsViewModel optionsVM: vm ? vm.optionsVM : null
 
     // The scope of the next export: channel ids and value names (all when empty), and the time
     // range in seconds (NaN for an open end).
@@ -45,79 +47,37 @@ GridLayout {
     FormLabel {
         text: qsTr("Destination folder") + TranslationManager.enableRetranslation
     }
-    RowLayout {
-        Layout.fillWidth: true
-        spacing: 0.5 * FontHelper.stdSize
-
-        ARVENKOThemedTextField {
-            id: csvFolderEdit
-            objectName: "csvFolderEdit"
-            Layout.minimumWidth: 20 * FontHelper.stdSize
-            Layout.fillWidth: true
-            theme: root.theme
-            text: root.vm ? root.vm.prettyPrintUrl(root.vm.csvFolder) : ""
-            onEditingFinished: {
-                if (root.vm)
-                    root.vm.csvFolder = root.vm.urlFromString(text);
-            }
-        }
-        Item {
-            Layout.fillWidth: true
-        }
-        ARVENKOThemedButton {
-            id: csvPickFolderButton
-            objectName: "csvPickFolderButton"
-            theme: root.theme
-            text: qsTr("Choose folder...") + TranslationManager.enableRetranslation
-            enabled: !pickCsvFolder.visible
-            onClicked: pickCsvFolder.open()
-        }
-    }
-    FileDialog {
-        id: pickCsvFolder
-        title: qsTr("Select folder to save CSV file to") + TranslationManager.enableRetranslation
-        selectFolder: true
-        selectExisting: true
-        folder: root.vm ? root.vm.csvFolder : ""
-        onAccepted: {
-            if (root.vm)
-                root.vm.csvFolder = fileUrl.toString() !== "" ? fileUrl : folder;
-        }
+    FolderField {
+        theme: root.theme
+        vm: root.vm
+        folderProperty: "csvFolder"
+        fieldObjectName: "csvFolderEdit"
+        buttonObjectName: "csvPickFolderButton"
+        buttonText: qsTr("Choose folder...") + TranslationManager.enableRetranslation
+        dialogTitle: qsTr("Select folder to save CSV file to") + TranslationManager.enableRetranslation
     }
 
-    ARVENKOThemedCheckBox {
-        id: csvQuoteStringsCheckBox
+    OptionCheckBox {
         objectName: "csvQuoteStringsCheckBox"
         Layout.columnSpan: 2
         theme: root.theme
         textFormat: Text.PlainText
-        text: qsTr("Quote strings") + TranslationManager.enableRetranslation
-        onClicked: {
-            if (root.optionsVM)
-                root.optionsVM.csvQuoteStrings = checked;
-        }
-    }
-    Binding {
-        target: csvQuoteStringsCheckBox
-        property: "checked"
-        value: !!root.optionsVM && root.optionsVM.csvQuoteStrings
+        options: root.optionsVM
+        option: "csvQuoteStrings"
+        label: qsTr("Quote strings") + TranslationManager.enableRetranslation
     }
 
     FormLabel {
         text: qsTr("Column separator character") + TranslationManager.enableRetranslation
     }
-    ARVENKOThemedComboBox {
+    OptionComboBox {
         id: sepCharBox
-        // A new model resets the index; show the stored one again afterwards.
-        function showStoredIndex() {
-            currentIndex = root.optionsVM ? indexOfSeparator(root.optionsVM.csvSeparatorChar) : -1;
-        }
-        onModelChanged: Qt.callLater(showStoredIndex)
-        onCountChanged: Qt.callLater(showStoredIndex)
         objectName: "sepCharBox"
         Layout.fillWidth: true
         theme: root.theme
         textRole: "text"
+        // The separators' names are translated in this file's context.
+        translationContext: "CsvExportOptions"
         model: ListModel {
             id: separators
             ListElement { sepChar: "\t"; text: QT_TR_NOOP("⭾\t(tab)") }
@@ -127,8 +87,9 @@ GridLayout {
             ListElement { sepChar: "~"; text: QT_TR_NOOP("~\t(tilde)") }
             ListElement { sepChar: "^"; text: QT_TR_NOOP("^\t(caret)") }
         }
-        onActivated: {
-            if (root.optionsVM && index >= 0)
+        storedIndex: root.optionsVM ? indexOfSeparator(root.optionsVM.csvSeparatorChar) : -1
+        onChosen: {
+            if (root.optionsVM)
                 root.optionsVM.csvSeparatorChar = separators.get(index).sepChar;
         }
 
@@ -140,30 +101,20 @@ GridLayout {
             return -1;
         }
     }
-    Binding {
-        target: sepCharBox
-        property: "currentIndex"
-        value: root.optionsVM ? sepCharBox.indexOfSeparator(root.optionsVM.csvSeparatorChar) : -1
-    }
 
     FormLabel {
         text: qsTr("Decimal point character") + TranslationManager.enableRetranslation
     }
-    ARVENKOThemedComboBox {
+    OptionComboBox {
         id: decPointBox
-        // A new model resets the index; show the stored one again afterwards.
-        function showStoredIndex() {
-            currentIndex = root.optionsVM ? indexOfDecimalPoint(root.optionsVM.csvDecimalPointChar) : -1;
-        }
-        onModelChanged: Qt.callLater(showStoredIndex)
-        onCountChanged: Qt.callLater(showStoredIndex)
         objectName: "decPointBox"
         Layout.fillWidth: true
         theme: root.theme
         model: ["." + qsTr("\t(period)") + TranslationManager.enableRetranslation,
                 "," + qsTr("\t(comma)") + TranslationManager.enableRetranslation]
-        onActivated: {
-            if (root.optionsVM && index >= 0)
+        storedIndex: root.optionsVM ? indexOfDecimalPoint(root.optionsVM.csvDecimalPointChar) : -1
+        onChosen: {
+            if (root.optionsVM)
                 root.optionsVM.csvDecimalPointChar = model[index].charAt(0);
         }
 
@@ -175,47 +126,26 @@ GridLayout {
             return -1;
         }
     }
-    Binding {
-        target: decPointBox
-        property: "currentIndex"
-        value: root.optionsVM ? decPointBox.indexOfDecimalPoint(root.optionsVM.csvDecimalPointChar) : -1
-    }
 
-    ARVENKOThemedCheckBox {
-        id: csvIncludeSettingsCheckBox
+    OptionCheckBox {
         objectName: "csvIncludeSettingsCheckBox"
         Layout.columnSpan: 2
         theme: root.theme
         textFormat: Text.PlainText
-        text: qsTr("Include settings in CSV file") + TranslationManager.enableRetranslation
-        onClicked: {
-            if (root.optionsVM)
-                root.optionsVM.csvIncludeSettings = checked;
-        }
-    }
-    Binding {
-        target: csvIncludeSettingsCheckBox
-        property: "checked"
-        value: !!root.optionsVM && root.optionsVM.csvIncludeSettings
+        options: root.optionsVM
+        option: "csvIncludeSettings"
+        label: qsTr("Include settings in CSV file") + TranslationManager.enableRetranslation
     }
 
-    ARVENKOThemedCheckBox {
-        id: csvShortestNumbersCheckBox
+    OptionCheckBox {
         objectName: "csvShortestNumbersCheckBox"
         Layout.columnSpan: 2
         theme: root.theme
         textFormat: Text.PlainText
-        text: qsTr("Shortest exact numbers (instead of 17 digits)")
+        options: root.optionsVM
+        option: "csvShortestNumbers"
+        label: qsTr("Shortest exact numbers (instead of 17 digits)")
               + TranslationManager.enableRetranslation
-        onClicked: {
-            if (root.optionsVM)
-                root.optionsVM.csvShortestNumbers = checked;
-        }
-    }
-    Binding {
-        target: csvShortestNumbersCheckBox
-        property: "checked"
-        value: !!root.optionsVM && root.optionsVM.csvShortestNumbers
     }
 
     FormLabel {

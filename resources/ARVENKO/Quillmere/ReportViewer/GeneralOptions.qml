@@ -8,12 +8,14 @@ import QtQml.Models 2.2
 import ARVENKO.Themes 1.0
 import ARVENKO.Utilities 1.0
 import ARVENKO.Variables 1.0
+import ARVENKO.Quillmere.ReportViewer 1.0
+import "private"
 
 Item {
     id: root
 
     property var theme
-    property var vm: null
+    property ReportOptionsViewModel vm: null
     property var view: null
 
     readonly property real margins: 0.2 * FontHelper.stdSize
@@ -49,30 +51,16 @@ Item {
         return !pageContent.devices || pageContent.devices.indexOf(Number(deviceId)) >= 0;
     }
 
-    // The label of an option, with the hint when the report cannot show it (its stored value
-    // stays as it is).
-    function hinted(text, available, richText) {
-        if (available)
-            return text;
-        return richText ? text + "&nbsp;&nbsp;<i>(" + notInReportHint + ")</i>"
-                        : text + "  (" + notInReportHint + ")";
-    }
-
-    // Flips the view model's flag property (a check box's next state) and returns the check
-    // state that the view model then has, so that the box always shows the stored value.
-    function toggledState(property) {
-        if (vm)
-            vm[property] = !vm[property];
-        return vm && vm[property] ? Qt.Checked : Qt.Unchecked;
-    }
-
-    // The same for the per-channel setting of device deviceId that is shown as shown.
-    function toggledChannelState(deviceId, setting, shown) {
+    // Writes one per-channel setting of device deviceId through the view model.
+    function setChannelSetting(deviceId, setting, value) {
         if (!vm)
-            return shown ? Qt.Checked : Qt.Unchecked;
-        perChannelSettingsExpander.updatePerChannelSettings(deviceId, setting, !shown);
-        var entry = vm.perChannelSettings[String(deviceId)];
-        return entry && entry[setting] ? Qt.Checked : Qt.Unchecked;
+            return;
+        var settings = JSON.parse(JSON.stringify(vm.perChannelSettings));
+        var key = String(deviceId);
+        if (!settings.hasOwnProperty(key))
+            settings[key] = {};
+        settings[key][setting] = value;
+        vm.perChannelSettings = settings;
     }
 
     function sumOfEntries(list) {
@@ -209,6 +197,40 @@ Item {
         delegateModel.model = Qt.binding(function () { return root.vm ? root.vm.devices : []; });
     }
 
+    // The options under a table's expander (by the table's expanderContent), the global value
+    // display and a channel's values (after its charge and its voltage quantity): flag
+    // properties of the view model with their labels.
+    readonly property var subOptions: ({
+        "calibConfig": [
+            { "text": QT_TR_NOOP("IEC 60270 compliance information"), "property": "displayIec60270Compliance" },
+            { "text": QT_TR_NOOP("IEEE compliance information"), "property": "displayIeeeC57113Compliance" }
+        ],
+        "assessment": [
+            { "text": QT_TR_NOOP("PD(t)/V(t) diagrams"), "property": "displayAssessmentsTableTimeDiagrams" },
+            { "text": QT_TR_NOOP("PD(V) diagrams"), "property": "displayAssessmentsTableQVDiagrams" },
+            { "text": QT_TR_NOOP("Pass/Fail assessments"), "property": "displayAssessmentsTablePassFail" },
+            { "text": QT_TR_NOOP("Inception/Extinction voltages"), "property": "displayAssessmentsTableIncExt" }
+        ]
+    })
+    readonly property var valueOptions: [
+        { "text": QT_TR_NOOP("PD values displayed"), "property": "displayQIec" },
+        { "text": QT_TR_NOOP("RIV values displayed"), "property": "displayRIV" },
+        { "text": QT_TR_NOOP("V and f<sub>V</sub> values displayed"), "property": "displayVRms" }
+    ]
+    // needs: what the channel must offer for the box to show (see the row's offers()).
+    readonly property var channelValueOptions: ({
+        "charge": [
+            { "text": QT_TR_NOOP("PD values"), "setting": "showQiec", "option": "displayQIec",
+              "name": "perChannelQIECCheckBox", "needs": "charge", "richText": true },
+            { "text": QT_TR_NOOP("RIV values"), "setting": "showRIV", "option": "displayRIV",
+              "name": "perChannelRIVCheckBox", "needs": "riv", "richText": false }
+        ],
+        "voltage": [
+            { "text": QT_TR_NOOP("V and f<sub>V</sub> values"), "setting": "showV", "option": "displayVRms",
+              "name": "perChannelVoltageValuesCheckBox", "needs": "voltage", "richText": true }
+        ]
+    })
+
     implicitWidth: layout.implicitWidth + 2 * margins
     implicitHeight: layout.implicitHeight + 2 * margins
 
@@ -237,25 +259,6 @@ Item {
         }
     }
 
-    // Six dots in a row's left margin, where the row can be grabbed and dragged.
-    Component {
-        id: gripComponent
-        Grid {
-            columns: 2
-            spacing: Math.max(1, Math.round(0.12 * FontHelper.stdSize))
-            opacity: 0.5
-            Repeater {
-                model: 6
-                Rectangle {
-                    width: Math.max(2, Math.round(0.14 * FontHelper.stdSize))
-                    height: width
-                    radius: width / 2
-                    color: root.theme ? root.theme.glyph : "black"
-                }
-            }
-        }
-    }
-
     ListModel {
         id: tableOptions
         ListElement {
@@ -272,7 +275,7 @@ Item {
             orderProperty: "calibConfigOrder"
             defaultIndex: 1
             expander: true
-            expanderContent: "calibConfigComponent"
+            expanderContent: "calibConfig"
         }
         ListElement {
             text: QT_TR_NOOP("<i>Measured Values</i> table")
@@ -296,7 +299,7 @@ Item {
             orderProperty: "assessmentsOrder"
             defaultIndex: 4
             expander: true
-            expanderContent: "assessmentComponent"
+            expanderContent: "assessment"
         }
         Component.onCompleted: Qt.callLater(root.arrangeTables)
     }
@@ -319,101 +322,20 @@ Item {
         ListElement { quantity: "dcVoltage"; text: QT_TR_NOOP("V<sub>DC</sub>") }
     }
 
-    Component {
-        id: calibConfigComponent
-        ColumnLayout {
-            spacing: 0
-            ARVENKOThemedCheckBox {
-                id: iecCheckBox
-                objectName: "displayIec60270ComplianceCheckBox"
-                Layout.leftMargin: FontHelper.stdSize
-                theme: root.theme
-                textFormat: Text.RichText
-                wrapMode: Text.NoWrap
-                enabled: root.inReport("displayIec60270Compliance")
-                text: root.hinted(qsTr("IEC 60270 compliance information") + TranslationManager.enableRetranslation,
-                                  enabled, true)
-                nextCheckState: function () { return root.toggledState("displayIec60270Compliance"); }
-                Binding {
-                    target: iecCheckBox
-                    property: "checked"
-                    value: !!root.vm && root.vm.displayIec60270Compliance
-                }
-            }
-            ARVENKOThemedCheckBox {
-                id: ieeeCheckBox
-                objectName: "displayIeeeC57113ComplianceCheckBox"
-                Layout.leftMargin: FontHelper.stdSize
-                theme: root.theme
-                textFormat: Text.RichText
-                wrapMode: Text.NoWrap
-                enabled: root.inReport("displayIeeeC57113Compliance")
-                text: root.hinted(qsTr("IEEE compliance information") + TranslationManager.enableRetranslation,
-                                  enabled, true)
-                nextCheckState: function () { return root.toggledState("displayIeeeC57113Compliance"); }
-                Binding {
-                    target: ieeeCheckBox
-                    property: "checked"
-                    value: !!root.vm && root.vm.displayIeeeC57113Compliance
-                }
-            }
-        }
-    }
-
-    Component {
-        id: assessmentComponent
-        ColumnLayout {
-            spacing: 0
-            Repeater {
-                model: [
-                    { "text": QT_TR_NOOP("PD(t)/V(t) diagrams"), "property": "displayAssessmentsTableTimeDiagrams" },
-                    { "text": QT_TR_NOOP("PD(V) diagrams"), "property": "displayAssessmentsTableQVDiagrams" },
-                    { "text": QT_TR_NOOP("Pass/Fail assessments"), "property": "displayAssessmentsTablePassFail" },
-                    { "text": QT_TR_NOOP("Inception/Extinction voltages"), "property": "displayAssessmentsTableIncExt" }
-                ]
-                ARVENKOThemedCheckBox {
-                    id: assessmentCheckBox
-                    objectName: modelData.property + "CheckBox"
-                    Layout.leftMargin: FontHelper.stdSize
-                    theme: root.theme
-                    textFormat: Text.RichText
-                    wrapMode: Text.NoWrap
-                    enabled: root.inReport(modelData.property)
-                    text: root.hinted(qsTr(modelData.text) + TranslationManager.enableRetranslation,
-                                      enabled, true)
-                    nextCheckState: function () { return root.toggledState(modelData.property); }
-                    Binding {
-                        target: assessmentCheckBox
-                        property: "checked"
-                        value: !!root.vm && root.vm[modelData.property]
-                    }
-                }
-            }
-        }
-    }
-
     ColumnLayout {
         id: layout
         objectName: "generalOptionsLayout"
 
-        readonly property var componentMap: ({
-            "calibConfigComponent": calibConfigComponent,
-            "assessmentComponent": assessmentComponent
-        })
         property var tableColWidths: []
 
         anchors.fill: parent
         anchors.margins: root.margins
         spacing: 0.5 * FontHelper.stdSize
 
-        FormLabel {
-            font.bold: true
+        SectionHeader {
+            theme: root.theme
+            spacing: layout.spacing
             text: qsTr("Company Logo options") + TranslationManager.enableRetranslation
-        }
-        Rectangle {
-            Layout.fillWidth: true
-            Layout.preferredHeight: Math.ceil(0.05 * FontHelper.stdSize)
-            color: root.theme ? root.theme.glyph : "black"
         }
 
         RowLayout {
@@ -497,27 +419,13 @@ Item {
             FormLabel {
                 text: qsTr("Logo position") + TranslationManager.enableRetranslation
             }
-            ARVENKOThemedComboBox {
-                id: companyLogoPosition
-        // A new model resets the index; show the stored one again afterwards.
-        function showStoredIndex() {
-            currentIndex = root.vm ? root.vm.companyLogoPositionIdx : -1;
-        }
-        onModelChanged: Qt.callLater(showStoredIndex)
-        onCountChanged: Qt.callLater(showStoredIndex)
+            OptionComboBox {
                 objectName: "companyLogoPosition"
                 Layout.fillWidth: true
                 theme: root.theme
                 model: root.vm ? root.vm.companyLogoPositions : []
-                onActivated: {
-                    if (root.vm && index >= 0)
-                        root.vm.companyLogoPositionIdx = index;
-                }
-            }
-            Binding {
-                target: companyLogoPosition
-                property: "currentIndex"
-                value: root.vm ? root.vm.companyLogoPositionIdx : -1
+                options: root.vm
+                indexOption: "companyLogoPositionIdx"
             }
             ARVENKOThemedButton {
                 objectName: "resetLogoPositionButton"
@@ -530,15 +438,11 @@ Item {
             }
         }
 
-        FormLabel {
+        SectionHeader {
             Layout.topMargin: 0.25 * FontHelper.stdSize
-            font.bold: true
+            theme: root.theme
+            spacing: layout.spacing
             text: qsTr("Content to include in report") + TranslationManager.enableRetranslation
-        }
-        Rectangle {
-            Layout.fillWidth: true
-            Layout.preferredHeight: Math.ceil(0.05 * FontHelper.stdSize)
-            color: root.theme ? root.theme.glyph : "black"
         }
 
         GridLayout {
@@ -578,50 +482,14 @@ Item {
                 }
             }
 
-            ARVENKOThemedCheckBox {
-                id: displayQIecCheckBox
-                objectName: "displayQIecCheckBox"
-                Layout.row: 2
-                Layout.column: 0
-                theme: root.theme
-                textFormat: Text.RichText
-                text: qsTr("PD values displayed") + TranslationManager.enableRetranslation
-                nextCheckState: function () { return root.toggledState("displayQIec"); }
-            }
-            Binding {
-                target: displayQIecCheckBox
-                property: "checked"
-                value: !!root.vm && root.vm.displayQIec
-            }
-            ARVENKOThemedCheckBox {
-                id: displayRIVCheckBox
-                objectName: "displayRIVCheckBox"
-                Layout.row: 3
-                Layout.column: 0
-                theme: root.theme
-                textFormat: Text.RichText
-                text: qsTr("RIV values displayed") + TranslationManager.enableRetranslation
-                nextCheckState: function () { return root.toggledState("displayRIV"); }
-            }
-            Binding {
-                target: displayRIVCheckBox
-                property: "checked"
-                value: !!root.vm && root.vm.displayRIV
-            }
-            ARVENKOThemedCheckBox {
-                id: displayVRmsCheckBox
-                objectName: "displayVRmsCheckBox"
-                Layout.row: 4
-                Layout.column: 0
-                theme: root.theme
-                textFormat: Text.RichText
-                text: qsTr("V and f<sub>V</sub> values displayed") + TranslationManager.enableRetranslation
-                nextCheckState: function () { return root.toggledState("displayVRms"); }
-            }
-            Binding {
-                target: displayVRmsCheckBox
-                property: "checked"
-                value: !!root.vm && root.vm.displayVRms
+            Repeater {
+                model: root.valueOptions
+                Loader {
+                    readonly property var element: modelData
+                    Layout.row: 2 + index
+                    Layout.column: 0
+                    sourceComponent: optionCheckBoxComponent
+                }
             }
             Item {
                 Layout.row: 5
@@ -632,17 +500,6 @@ Item {
             ARVENKOThemedExpander {
                 id: perChannelSettingsExpander
                 objectName: "perChannelSettingsExpander"
-
-                // Writes one per-channel setting of device devid through the view model.
-                function updatePerChannelSettings(devid, setting, value) {
-                    var newSettings = root.vm ? JSON.parse(JSON.stringify(root.vm.perChannelSettings)) : {};
-                    var key = String(devid);
-                    if (!newSettings.hasOwnProperty(key))
-                        newSettings[key] = {};
-                    newSettings[key][setting] = value;
-                    if (root.vm)
-                        root.vm.perChannelSettings = newSettings;
-                }
 
                 Layout.row: 0
                 Layout.column: 1
@@ -694,181 +551,85 @@ Item {
         }
     }
 
+    // The check box of an option, for a holder (a Loader) with the element to show: a flag
+    // property of the view model and its label.
     Component {
-        id: checkboxComponent
-        ARVENKOThemedCheckBox {
-            id: tableCheckBox
-            property var element: parent ? parent.element : null
+        id: optionCheckBoxComponent
+        OptionCheckBox {
+            readonly property var element: parent ? parent.element : null
             objectName: element ? element.property + "CheckBox" : ""
             theme: root.theme
-            textFormat: Text.RichText
-            wrapMode: Text.NoWrap
-            enabled: !element || root.inReport(element.property)
-            text: root.hinted((element ? qsTr(element.text) : "") + TranslationManager.enableRetranslation,
-                              enabled, true)
-            nextCheckState: function () { return element ? root.toggledState(element.property) : checkState; }
-            Binding {
-                target: tableCheckBox
-                property: "checked"
-                value: !!root.vm && !!tableCheckBox.element && root.vm[tableCheckBox.element.property]
-            }
+            options: root.vm
+            option: element ? element.property : ""
+            label: (element ? qsTr(element.text) : "") + TranslationManager.enableRetranslation
+            available: !element || root.inReport(element.property)
+            unavailableHint: root.notInReportHint
         }
     }
 
+    // A table whose options open below its check box.
     Component {
         id: expanderComponent
         ARVENKOThemedExpander {
             id: tableExpander
             property var element: parent ? parent.element : null
             open: true
-            headerItem: ARVENKOThemedCheckBox {
-                id: expanderCheckBox
-                objectName: tableExpander.element ? tableExpander.element.property + "CheckBox" : ""
-                theme: root.theme
-                textFormat: Text.RichText
-                wrapMode: Text.NoWrap
-                enabled: !tableExpander.element || root.inReport(tableExpander.element.property)
-                text: root.hinted((tableExpander.element ? qsTr(tableExpander.element.text) : "")
-                                  + TranslationManager.enableRetranslation, enabled, true)
-                nextCheckState: function () { return tableExpander.element ? root.toggledState(tableExpander.element.property) : checkState; }
-                Binding {
-                    target: expanderCheckBox
-                    property: "checked"
-                    value: !!root.vm && !!tableExpander.element
-                           && root.vm[tableExpander.element.property]
-                }
+            headerItem: Loader {
+                readonly property var element: tableExpander.element
+                sourceComponent: optionCheckBoxComponent
             }
-            Loader {
-                sourceComponent: tableExpander.element
-                                 ? layout.componentMap[tableExpander.element.expanderContent] : null
+            ColumnLayout {
+                spacing: 0
+                Repeater {
+                    model: tableExpander.element ? root.subOptions[tableExpander.element.expanderContent] : []
+                    Loader {
+                        readonly property var element: modelData
+                        Layout.leftMargin: FontHelper.stdSize
+                        sourceComponent: optionCheckBoxComponent
+                    }
+                }
             }
         }
     }
 
     Component {
         id: tableComponent
-        MouseArea {
-            id: delegateRoot
+        DraggableRow {
+            id: tableRow
             objectName: "tableRow_" + model.orderProperty
 
-            readonly property int visualIndex: DelegateModel.itemsIndex
             readonly property var element: model
 
             function storeWidth() {
                 layout.tableColWidths = root.listWithValueAt(layout.tableColWidths, index, implicitWidth);
             }
 
-            width: implicitWidth
-            implicitWidth: tableCol.implicitWidth + FontHelper.stdSize
-            implicitHeight: tableCol.implicitHeight + 0.5 * FontHelper.stdSize
-
-            drag.target: tableCol
-            drag.axis: Drag.YAxis
-            preventStealing: true
-            onPressed: {
-                var top = tablesList.mapToItem(root, 0, 0).y;
-                drag.minimumY = tablesList ? top : 0;
-                drag.maximumY = tablesList ? top + tablesList.height - tableCol.height : 0;
-            }
-            onReleased: {
-                if (!drag.active)
-                    return;
-                tableCol.Drag.drop();
-                root.dropTableRow(model.orderProperty, visualIndex);
-            }
+            theme: root.theme
+            visualIndex: DelegateModel.itemsIndex
+            list: tablesList
+            dragParent: root
+            // Level with the row's first line (an expander's header).
+            firstLineHeight: tableContent.item && tableContent.item.headerItem
+                             ? tableContent.item.headerItem.height : tableContent.height
+            onMoveRequested: root.moveTableRow(from, to)
+            onDropped: root.dropTableRow(model.orderProperty, visualIndex)
             onImplicitWidthChanged: storeWidth()
             Component.onCompleted: storeWidth()
 
             Loader {
-                sourceComponent: gripComponent
-                x: Math.round((FontHelper.stdSize - width) / 2)
-                // Level with the row's first line (an expander's header).
-                y: tableCol.y + ((tableCol.item && tableCol.item.headerItem
-                                  ? tableCol.item.headerItem.height : tableCol.height) - height) / 2
-                visible: !delegateRoot.drag.active
-            }
-
-            Loader {
-                id: tableCol
-                property var element: delegateRoot.element
-                anchors.left: parent.left
-                anchors.leftMargin: FontHelper.stdSize
-                anchors.verticalCenter: parent.verticalCenter
-                sourceComponent: model.expander ? expanderComponent : checkboxComponent
-
-                Drag.active: delegateRoot.drag.active
-                Drag.source: delegateRoot
-                Drag.hotSpot.x: 15
-                Drag.hotSpot.y: 15
-
-                states: State {
-                    when: delegateRoot.drag.active
-                    ParentChange {
-                        target: tableCol
-                        parent: root
-                    }
-                    AnchorChanges {
-                        target: tableCol
-                        anchors.left: undefined
-                        anchors.verticalCenter: undefined
-                    }
-                }
-            }
-
-            DropArea {
-                anchors.fill: parent
-                onEntered: root.moveTableRow(drag.source.visualIndex, delegateRoot.visualIndex)
-            }
-
-            // Open hand once the pointer has rested on the row's free parts for a second,
-            // closed hand while the row is dragged. Beneath the row's controls, so that they
-            // keep their own hover and clicks.
-            MouseArea {
-                id: daMa
-
-                property bool indicateGrab: false
-
-                z: -1
-                anchors.fill: parent
-                acceptedButtons: Qt.NoButton
-                hoverEnabled: true
-                propagateComposedEvents: true
-                cursorShape: delegateRoot.drag.active ? Qt.ClosedHandCursor
-                                                      : indicateGrab ? Qt.OpenHandCursor : Qt.ArrowCursor
-                onEntered: hoverTimer.restart()
-                onPositionChanged: {
-                    indicateGrab = false;
-                    hoverTimer.restart();
-                }
-                onExited: {
-                    hoverTimer.stop();
-                    indicateGrab = false;
-                }
-
-                Timer {
-                    id: hoverTimer
-                    interval: 1000
-                    onTriggered: daMa.indicateGrab = daMa.containsMouse
-                }
-                Connections {
-                    target: delegateRoot.drag
-                    function onActiveChanged() {
-                        daMa.indicateGrab = false;
-                        if (!delegateRoot.drag.active)
-                            hoverTimer.restart();
-                    }
-                }
+                id: tableContent
+                readonly property var element: tableRow.element
+                sourceComponent: model.expander ? expanderComponent : optionCheckBoxComponent
             }
         }
     }
 
     Component {
         id: perChannelComp
-        MouseArea {
+        DraggableRow {
             id: delegateRoot
             objectName: "deviceRow_" + deviceId
 
-            readonly property int visualIndex: DelegateModel.itemsIndex >= 0 ? DelegateModel.itemsIndex : 0
             readonly property int modelIndex: index
             readonly property int deviceId: modelData && modelData.deviceId !== undefined ? modelData.deviceId : 0
             readonly property string name: modelData && modelData.name !== undefined
@@ -876,11 +637,21 @@ Item {
                                            : qsTr("ABC -- default unit name") + TranslationManager.enableRetranslation
             readonly property var availableQuantities: modelData && modelData.availableQuantities
                                                        ? modelData.availableQuantities : []
+            // The channel's own settings; undefined while it has none.
             readonly property var s: root.vm && root.vm.perChannelSettings.hasOwnProperty(String(deviceId))
                                      ? root.vm.perChannelSettings[String(deviceId)] : undefined
 
             function has(setting) {
                 return s !== undefined && s !== null && s.hasOwnProperty(setting);
+            }
+
+            // Whether the channel has what a value check box needs.
+            function offers(needs) {
+                if (needs === "charge")
+                    return rowChargeQuantities.count > 0;
+                if (needs === "voltage")
+                    return rowVoltageQuantities.count > 0;
+                return availableQuantities.indexOf(needs) >= 0;
             }
 
             function storeSize() {
@@ -898,33 +669,16 @@ Item {
                 }
             }
 
-            function indexOfQuantity(quantities, quantity) {
-                for (var i = 0; i < quantities.count; ++i) {
-                    if (quantities.get(i).quantity === quantity)
-                        return i;
-                }
-                return 0;
-            }
-
-            width: implicitWidth
+            theme: root.theme
+            visualIndex: DelegateModel.itemsIndex >= 0 ? DelegateModel.itemsIndex : 0
+            list: devicesList
+            dragParent: root
+            // Level with the channel's name.
+            firstLineY: perChannelCheckBox.y
+            firstLineHeight: perChannelCheckBox.height
             enabled: root.channelInReport(deviceId)
-            implicitWidth: perChannelCol.implicitWidth + FontHelper.stdSize
-            implicitHeight: perChannelCol.implicitHeight + 0.5 * FontHelper.stdSize
-
-            drag.target: perChannelCol
-            drag.axis: Drag.YAxis
-            preventStealing: true
-            onPressed: {
-                var top = devicesList.mapToItem(root, 0, 0).y;
-                drag.minimumY = devicesList ? top : 0;
-                drag.maximumY = devicesList ? top + devicesList.height - perChannelCol.height : 0;
-            }
-            onReleased: {
-                if (!drag.active)
-                    return;
-                perChannelCol.Drag.drop();
-                root.dropDeviceRow(deviceId, visualIndex);
-            }
+            onMoveRequested: root.moveDeviceRow(from, to)
+            onDropped: root.dropDeviceRow(deviceId, visualIndex)
             onImplicitWidthChanged: storeSize()
             onImplicitHeightChanged: storeSize()
             Component.onCompleted: {
@@ -933,208 +687,73 @@ Item {
                 storeSize();
             }
 
-            ListModel {
-                id: rowChargeQuantities
-            }
-            ListModel {
-                id: rowVoltageQuantities
-            }
-
-            Loader {
-                sourceComponent: gripComponent
-                x: Math.round((FontHelper.stdSize - width) / 2)
-                // Level with the channel's name.
-                y: perChannelCol.y + perChannelCheckBox.y + (perChannelCheckBox.height - height) / 2
-                visible: !delegateRoot.drag.active
-            }
-
             ColumnLayout {
                 id: perChannelCol
-                anchors.left: parent.left
-                anchors.leftMargin: FontHelper.stdSize
-                anchors.verticalCenter: parent.verticalCenter
                 spacing: 0.25 * FontHelper.stdSize
 
-                Drag.active: delegateRoot.drag.active
-                Drag.source: delegateRoot
-                Drag.hotSpot.x: 15
-                Drag.hotSpot.y: 15
-
-                states: State {
-                    when: delegateRoot.drag.active
-                    ParentChange {
-                        target: perChannelCol
-                        parent: root
-                    }
-                    AnchorChanges {
-                        target: perChannelCol
-                        anchors.left: undefined
-                        anchors.verticalCenter: undefined
+                ListModel {
+                    id: rowChargeQuantities
+                }
+                ListModel {
+                    id: rowVoltageQuantities
+                }
+                // A check box for one of the channel's values (an entry of channelValueOptions).
+                Component {
+                    id: valueCheckBoxComponent
+                    ChannelOptionCheckBox {
+                        objectName: modelData.name
+                        Layout.leftMargin: 2 * FontHelper.stdSize
+                        visible: delegateRoot.offers(modelData.needs)
+                        theme: root.theme
+                        textFormat: modelData.richText ? Text.RichText : Text.PlainText
+                        labelFont.italic: overridden
+                        text: qsTr(modelData.text) + TranslationManager.enableRetranslation
+                        settings: delegateRoot.s
+                        setting: modelData.setting
+                        fallback: !!root.vm && root.vm[modelData.option]
+                        onChangeRequested: root.setChannelSetting(delegateRoot.deviceId, setting, value)
                     }
                 }
 
-                ARVENKOThemedCheckBox {
+                ChannelOptionCheckBox {
                     id: perChannelCheckBox
                     objectName: "perChannelCheckBox"
                     theme: root.theme
                     textFormat: Text.PlainText
                     labelFont.bold: true
-                    text: root.hinted(delegateRoot.name, delegateRoot.enabled, false)
-                    nextCheckState: function () { return root.toggledChannelState(delegateRoot.deviceId, "visible", checked); }
-                    Binding {
-                        target: perChannelCheckBox
-                        property: "checked"
-                        value: delegateRoot.has("visible") ? !!delegateRoot.s.visible : true
-                    }
+                    text: delegateRoot.enabled ? delegateRoot.name
+                                               : delegateRoot.name + "  (" + root.notInReportHint + ")"
+                    settings: delegateRoot.s
+                    setting: "visible"
+                    onChangeRequested: root.setChannelSetting(delegateRoot.deviceId, setting, value)
                 }
-                FormLabel {
-                    Layout.leftMargin: 2 * FontHelper.stdSize
-                    visible: rowChargeQuantities.count > 0
-                    text: qsTr("PD quantity to use") + TranslationManager.enableRetranslation
-                }
-                ARVENKOThemedComboBox {
-                    id: availablePDQuantitiesCB
-                    objectName: "availablePDQuantitiesCB"
-                    Layout.leftMargin: 3 * FontHelper.stdSize
-                    Layout.fillWidth: true
-                    visible: rowChargeQuantities.count > 0
+                QuantityChoice {
+                    spacing: perChannelCol.spacing
                     theme: root.theme
-                    model: rowChargeQuantities
-                    textRole: "text"
+                    label: qsTr("PD quantity to use") + TranslationManager.enableRetranslation
+                    quantities: rowChargeQuantities
+                    chosen: delegateRoot.has("pdQuantity") ? delegateRoot.s.pdQuantity : ""
+                    comboObjectName: "availablePDQuantitiesCB"
                     translationContext: "GeneralOptions"
-                    textFormat: Text.RichText
-                    currentIndex: 0
-                    onActivated: {
-                        if (index >= 0 && index < rowChargeQuantities.count)
-                            perChannelSettingsExpander.updatePerChannelSettings(delegateRoot.deviceId, "pdQuantity", rowChargeQuantities.get(index).quantity);
-                    }
-                    Binding {
-                        target: availablePDQuantitiesCB
-                        property: "currentIndex"
-                        value: delegateRoot.has("pdQuantity")
-                               ? delegateRoot.indexOfQuantity(rowChargeQuantities, delegateRoot.s.pdQuantity) : 0
-                    }
+                    onChoose: root.setChannelSetting(delegateRoot.deviceId, "pdQuantity", quantity)
                 }
-                ARVENKOThemedCheckBox {
-                    id: perChannelQIECCheckBox
-                    objectName: "perChannelQIECCheckBox"
-                    Layout.leftMargin: 2 * FontHelper.stdSize
-                    visible: rowChargeQuantities.count > 0
+                Repeater {
+                    model: root.channelValueOptions.charge
+                    delegate: valueCheckBoxComponent
+                }
+                QuantityChoice {
+                    spacing: perChannelCol.spacing
                     theme: root.theme
-                    textFormat: Text.RichText
-                    labelFont.italic: delegateRoot.has("showQiec")
-                    text: qsTr("PD values") + TranslationManager.enableRetranslation
-                    nextCheckState: function () { return root.toggledChannelState(delegateRoot.deviceId, "showQiec", checked); }
-                    Binding {
-                        target: perChannelQIECCheckBox
-                        property: "checked"
-                        value: delegateRoot.has("showQiec") ? !!delegateRoot.s.showQiec : (!!root.vm && root.vm.displayQIec)
-                    }
-                }
-                ARVENKOThemedCheckBox {
-                    id: perChannelRIVCheckBox
-                    objectName: "perChannelRIVCheckBox"
-                    Layout.leftMargin: 2 * FontHelper.stdSize
-                    visible: delegateRoot.availableQuantities.indexOf("riv") >= 0
-                    theme: root.theme
-                    textFormat: Text.PlainText
-                    labelFont.italic: delegateRoot.has("showRIV")
-                    text: qsTr("RIV values") + TranslationManager.enableRetranslation
-                    nextCheckState: function () { return root.toggledChannelState(delegateRoot.deviceId, "showRIV", checked); }
-                    Binding {
-                        target: perChannelRIVCheckBox
-                        property: "checked"
-                        value: delegateRoot.has("showRIV") ? !!delegateRoot.s.showRIV : (!!root.vm && root.vm.displayRIV)
-                    }
-                }
-                FormLabel {
-                    Layout.leftMargin: 2 * FontHelper.stdSize
-                    visible: rowVoltageQuantities.count > 0
-                    text: qsTr("Voltage quantity to use") + TranslationManager.enableRetranslation
-                }
-                ARVENKOThemedComboBox {
-                    id: availableVQuantitiesCB
-                    objectName: "availableVQuantitiesCB"
-                    Layout.leftMargin: 3 * FontHelper.stdSize
-                    Layout.fillWidth: true
-                    visible: rowVoltageQuantities.count > 0
-                    theme: root.theme
-                    model: rowVoltageQuantities
-                    textRole: "text"
+                    label: qsTr("Voltage quantity to use") + TranslationManager.enableRetranslation
+                    quantities: rowVoltageQuantities
+                    chosen: delegateRoot.has("vQuantity") ? delegateRoot.s.vQuantity : ""
+                    comboObjectName: "availableVQuantitiesCB"
                     translationContext: "GeneralOptions"
-                    textFormat: Text.RichText
-                    currentIndex: 0
-                    onActivated: {
-                        if (index >= 0 && index < rowVoltageQuantities.count)
-                            perChannelSettingsExpander.updatePerChannelSettings(delegateRoot.deviceId, "vQuantity", rowVoltageQuantities.get(index).quantity);
-                    }
-                    Binding {
-                        target: availableVQuantitiesCB
-                        property: "currentIndex"
-                        value: delegateRoot.has("vQuantity")
-                               ? delegateRoot.indexOfQuantity(rowVoltageQuantities, delegateRoot.s.vQuantity) : 0
-                    }
+                    onChoose: root.setChannelSetting(delegateRoot.deviceId, "vQuantity", quantity)
                 }
-                ARVENKOThemedCheckBox {
-                    id: perChannelVoltageValuesCheckBox
-                    objectName: "perChannelVoltageValuesCheckBox"
-                    Layout.leftMargin: 2 * FontHelper.stdSize
-                    visible: rowVoltageQuantities.count > 0
-                    theme: root.theme
-                    textFormat: Text.RichText
-                    labelFont.italic: delegateRoot.has("showV")
-                    text: qsTr("V and f<sub>V</sub> values") + TranslationManager.enableRetranslation
-                    nextCheckState: function () { return root.toggledChannelState(delegateRoot.deviceId, "showV", checked); }
-                    Binding {
-                        target: perChannelVoltageValuesCheckBox
-                        property: "checked"
-                        value: delegateRoot.has("showV") ? !!delegateRoot.s.showV : (!!root.vm && root.vm.displayVRms)
-                    }
-                }
-            }
-
-            DropArea {
-                anchors.fill: parent
-                onEntered: root.moveDeviceRow(drag.source.visualIndex, delegateRoot.visualIndex)
-            }
-
-            // Open hand once the pointer has rested on the row's free parts for a second,
-            // closed hand while the row is dragged. Beneath the row's controls, so that they
-            // keep their own hover and clicks.
-            MouseArea {
-                id: daMa
-
-                property bool indicateGrab: false
-
-                z: -1
-                anchors.fill: parent
-                acceptedButtons: Qt.NoButton
-                hoverEnabled: true
-                propagateComposedEvents: true
-                cursorShape: delegateRoot.drag.active ? Qt.ClosedHandCursor
-                                                      : indicateGrab ? Qt.OpenHandCursor : Qt.ArrowCursor
-                onEntered: hoverTimer.restart()
-                onPositionChanged: {
-                    indicateGrab = false;
-                    hoverTimer.restart();
-                }
-                onExited: {
-                    hoverTimer.stop();
-                    indicateGrab = false;
-                }
-
-                Timer {
-                    id: hoverTimer
-                    interval: 1000
-                    onTriggered: daMa.indicateGrab = daMa.containsMouse
-                }
-                Connections {
-                    target: delegateRoot.drag
-                    function onActiveChanged() {
-                        daMa.indicateGrab = false;
-                        if (!delegateRoot.drag.active)
-                            hoverTimer.restart();
-                    }
+                Repeater {
+                    model: root.channelValueOptions.voltage
+                    delegate: valueCheckBoxComponent
                 }
             }
         }

@@ -7,14 +7,16 @@ import QtQuick.Dialogs 1.2
 import ARVENKO.Themes 1.0
 import ARVENKO.Utilities 1.0
 import ARVENKO.Variables 1.0
+import ARVENKO.Quillmere.ReportViewer 1.0
+import "private"
 
 GridLayout {
     id: root
 
     property var theme
-    property var vm: null
+    property ReportViewModel vm: null
 
-    readonly property var optionsVM: vm ? vm.optionsVM : null
+    readonly property ReportOptionsViewModel optionsVM: vm ? vm.optionsVM : null
 
     columns: 2
     rowSpacing: 0.5 * FontHelper.stdSize
@@ -23,96 +25,38 @@ GridLayout {
     FormLabel {
         text: qsTr("Destination folder") + TranslationManager.enableRetranslation
     }
-    RowLayout {
-        Layout.fillWidth: true
-        spacing: 0.5 * FontHelper.stdSize
-
-        ARVENKOThemedTextField {
-            id: pdfFolderEdit
-            objectName: "pdfFolderEdit"
-            Layout.minimumWidth: 20 * FontHelper.stdSize
-            Layout.fillWidth: true
-            theme: root.theme
-            text: root.vm ? root.vm.prettyPrintUrl(root.vm.pdfFolder) : ""
-            onEditingFinished: {
-                if (root.vm)
-                    root.vm.pdfFolder = root.vm.urlFromString(text);
-            }
-        }
-        Item {
-            Layout.fillWidth: true
-        }
-        ARVENKOThemedButton {
-            id: pdfPickFolderButton
-            objectName: "pdfPickFolderButton"
-            theme: root.theme
-            text: qsTr("Choose folder...") + TranslationManager.enableRetranslation
-            enabled: !pickPdfFolder.visible
-            onClicked: pickPdfFolder.open()
-        }
-    }
-    FileDialog {
-        id: pickPdfFolder
-        title: qsTr("Select folder to save PDF file to") + TranslationManager.enableRetranslation
-        selectFolder: true
-        selectExisting: true
-        folder: root.vm ? root.vm.pdfFolder : ""
-        onAccepted: {
-            if (root.vm)
-                root.vm.pdfFolder = fileUrl.toString() !== "" ? fileUrl : folder;
-        }
+    FolderField {
+        theme: root.theme
+        vm: root.vm
+        folderProperty: "pdfFolder"
+        fieldObjectName: "pdfFolderEdit"
+        buttonObjectName: "pdfPickFolderButton"
+        buttonText: qsTr("Choose folder...") + TranslationManager.enableRetranslation
+        dialogTitle: qsTr("Select folder to save PDF file to") + TranslationManager.enableRetranslation
     }
 
     FormLabel {
         text: qsTr("Page Size") + TranslationManager.enableRetranslation
     }
-    ARVENKOThemedComboBox {
-        id: pageSizeBox
-        // A new model resets the index; show the stored one again afterwards.
-        function showStoredIndex() {
-            currentIndex = root.optionsVM ? root.optionsVM.pdfPageSizeIdx : -1;
-        }
-        onModelChanged: Qt.callLater(showStoredIndex)
-        onCountChanged: Qt.callLater(showStoredIndex)
+    OptionComboBox {
         objectName: "pageSizeBox"
         Layout.fillWidth: true
         theme: root.theme
         model: root.optionsVM ? root.optionsVM.pdfPageSizes : []
-        onActivated: {
-            if (root.optionsVM && index >= 0)
-                root.optionsVM.pdfPageSizeIdx = index;
-        }
-    }
-    Binding {
-        target: pageSizeBox
-        property: "currentIndex"
-        value: root.optionsVM ? root.optionsVM.pdfPageSizeIdx : -1
+        options: root.optionsVM
+        indexOption: "pdfPageSizeIdx"
     }
 
     FormLabel {
         text: qsTr("Orientation") + TranslationManager.enableRetranslation
     }
-    ARVENKOThemedComboBox {
-        id: orientationBox
-        // A new model resets the index; show the stored one again afterwards.
-        function showStoredIndex() {
-            currentIndex = root.optionsVM ? root.optionsVM.pdfPageOrientationIdx : -1;
-        }
-        onModelChanged: Qt.callLater(showStoredIndex)
-        onCountChanged: Qt.callLater(showStoredIndex)
+    OptionComboBox {
         objectName: "orientationBox"
         Layout.fillWidth: true
         theme: root.theme
         model: root.optionsVM ? root.optionsVM.pdfPageOrientations : []
-        onActivated: {
-            if (root.optionsVM && index >= 0)
-                root.optionsVM.pdfPageOrientationIdx = index;
-        }
-    }
-    Binding {
-        target: orientationBox
-        property: "currentIndex"
-        value: root.optionsVM ? root.optionsVM.pdfPageOrientationIdx : -1
+        options: root.optionsVM
+        indexOption: "pdfPageOrientationIdx"
     }
 
     FormLabel {
@@ -135,21 +79,13 @@ GridLayout {
         }
     }
 
-    ARVENKOThemedCheckBox {
-        id: pdfPageFooterCheckBox
+    OptionCheckBox {
         objectName: "pdfPageFooterCheckBox"
         Layout.columnSpan: 2
         theme: root.theme
         textFormat: Text.PlainText
-        text: qsTr("Page numbers and report identity") + TranslationManager.enableRetranslation
-        onClicked: {
-            if (root.optionsVM)
-                root.optionsVM.pdfPageFooter = checked;
-        }
-    }
-    Binding {
-        target: pdfPageFooterCheckBox
-        property: "checked"
-        value: !!root.optionsVM && root.optionsVM.pdfPageFooter
+        options: root.optionsVM
+        option: "pdfPageFooter"
+        label: qsTr("Page numbers and report identity") + TranslationManager.enableRetranslation
     }
 }

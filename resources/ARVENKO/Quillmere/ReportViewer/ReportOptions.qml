@@ -6,11 +6,12 @@ import QtQuick.Dialogs 1.2
 import ARVENKO.Themes 1.0
 import ARVENKO.Utilities 1.0
 import ARVENKO.Variables 1.0
+import ARVENKO.Quillmere.ReportViewer 1.0
 
 OverlayDialog {
     id: root
 
-    property var vm: null
+    property ReportOptionsViewModel vm: null
     property var view: null
 
     // Set while an application of the options is queued, so that a burst of changes (a settings

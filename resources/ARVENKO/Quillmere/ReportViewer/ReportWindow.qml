@@ -11,6 +11,7 @@ import ARVENKO.Themes 1.0
 import ARVENKO.Utilities 1.0
 import ARVENKO.Variables 1.0
 import ARVENKO.Quillmere.ReportViewer 1.0
+import "private"
 
 ARVENKOThemedWindow {
     id: root
@@ -83,6 +84,18 @@ ARVENKOThemedWindow {
             viewModel.createFolder(folderUrl);
             onReady();
         }, onNo);
+    }
+
+    // Runs exportNow from dialog once the destination is settled: a missing folder created, an
+    // existing file to be replaced. Declining a question leaves the dialog open.
+    function exportWhenConfirmed(dialog, folderUrl, fileName, fileUrl, exportNow) {
+        var stay = function () { dialog.forceActiveFocus(); };
+        whenFolderReady(dialog, folderUrl, function () {
+            if (viewModel.fileExists(fileName))
+                askOverwrite(dialog, fileUrl, exportNow, stay);
+            else
+                exportNow();
+        }, stay);
     }
 
     function ask(question, dialog, onYes, onNo) {
@@ -369,72 +382,30 @@ ARVENKOThemedWindow {
         vm: root.viewModel ? root.viewModel.optionsVM : null
     }
 
-    OverlayDialog {
+    QuestionDialog {
         id: fileExistsWarning
         objectName: "fileExistsWarning"
 
         property url fileUrl
 
         theme: root.theme
-        standardButtons: Dialog.Yes | Dialog.No
-
-        ColumnLayout {
-            spacing: 0
-
-            Item {
-                Layout.preferredHeight: FontHelper.stdSize
-            }
-            RowLayout {
-                spacing: FontHelper.stdSize
-
-                WarningIcon {
-                    Layout.alignment: Qt.AlignTop | Qt.AlignLeft
-                    sourceSize.height: FontHelper.stdSize
-                }
-                WrappingLabel {
-                    objectName: "fileExistsLabel"
-                    // A fixed width keeps the dialog's size from depending on the wrapping.
-                    Layout.preferredWidth: 32 * FontHelper.stdSize
-                    Layout.bottomMargin: 0.5 * FontHelper.stdSize
-                    color: ARVENKOThemes.themeA.glyph
-                    textFormat: Text.StyledText
-                    text: root.fillTemplate(qsTr("The file<br><i>%1</i><br>already exists.<br>Do you want to overwrite it?")
-                                            + TranslationManager.enableRetranslation,
-                                            [root.escaped(root.prettyFileName(fileExistsWarning.fileUrl))])
-                }
-            }
-        }
+        labelObjectName: "fileExistsLabel"
+        text: root.fillTemplate(qsTr("The file<br><i>%1</i><br>already exists.<br>Do you want to overwrite it?")
+                                + TranslationManager.enableRetranslation,
+                                [root.escaped(root.prettyFileName(fileExistsWarning.fileUrl))])
     }
 
-    OverlayDialog {
+    QuestionDialog {
         id: folderMissingQuestion
         objectName: "folderMissingQuestion"
 
         property url folderUrl
 
         theme: root.theme
-        standardButtons: Dialog.Yes | Dialog.No
-
-        RowLayout {
-            spacing: FontHelper.stdSize
-
-            WarningIcon {
-                Layout.alignment: Qt.AlignTop | Qt.AlignLeft
-                Layout.topMargin: FontHelper.stdSize
-                sourceSize.height: FontHelper.stdSize
-            }
-            WrappingLabel {
-                objectName: "folderMissingLabel"
-                Layout.preferredWidth: 32 * FontHelper.stdSize
-                Layout.topMargin: FontHelper.stdSize
-                Layout.bottomMargin: 0.5 * FontHelper.stdSize
-                color: ARVENKOThemes.themeA.glyph
-                textFormat: Text.StyledText
-                text: root.fillTemplate(qsTr("The folder<br><i>%1</i><br>does not exist.<br>Do you want to create it?")
-                                        + TranslationManager.enableRetranslation,
-                                        [root.escaped(root.prettyFileName(folderMissingQuestion.folderUrl))])
-            }
-        }
+        labelObjectName: "folderMissingLabel"
+        text: root.fillTemplate(qsTr("The folder<br><i>%1</i><br>does not exist.<br>Do you want to create it?")
+                                + TranslationManager.enableRetranslation,
+                                [root.escaped(root.prettyFileName(folderMissingQuestion.folderUrl))])
     }
 
     FileDialog {
@@ -451,140 +422,56 @@ ARVENKOThemedWindow {
         value: root.viewModel ? root.viewModel.reportFolder : ""
     }
 
-    OverlayDialog {
+    ExportDialog {
         id: pdfOptionsWindow
         objectName: "pdfOptionsWindow"
         theme: root.theme
-        hasErrorAnimation: false
+        ready: !!root.viewModel
+        layoutObjectName: "pdfExportLayout"
+        buttonObjectName: "saveButton"
+        heading: qsTr("Save Report to PDF") + TranslationManager.enableRetranslation
+        buttonText: qsTr("Save to PDF") + TranslationManager.enableRetranslation
 
-        onAccepted: {
-            if (!root.viewModel)
-                return;
+        onExportRequested: {
             pdfMessage.showing = false;
             pdfMessage.success = true;
             pdfMsgTimer.stop();
             saveAsPDFButton.enabled = false;
-            // The dialog stays while a question is open; the export closes it.
-            event.accepted = true;
-            var stay = function () { pdfOptionsWindow.forceActiveFocus(); };
-            root.whenFolderReady(pdfOptionsWindow, root.viewModel.pdfFolder, function () {
-                if (root.viewModel.fileExists(root.viewModel.pdfFileName))
-                    root.askOverwrite(pdfOptionsWindow, root.viewModel.pdfFileUrl, root.exportPdf, stay);
-                else
-                    root.exportPdf();
-            }, stay);
+            root.exportWhenConfirmed(pdfOptionsWindow, root.viewModel.pdfFolder,
+                                     root.viewModel.pdfFileName, root.viewModel.pdfFileUrl,
+                                     root.exportPdf);
         }
         onRejected: saveAsPDFButton.enabled = Qt.binding(root.pdfExportPossible)
 
-        ColumnLayout {
-            id: pdfExportLayout
-            objectName: "pdfExportLayout"
-
-            readonly property real margins: 0.25 * FontHelper.stdSize
-
-            implicitWidth: 1.25 * Layout.minimumWidth
-            implicitHeight: 1.25 * Layout.minimumHeight
-            focus: true
-            Keys.onReturnPressed: pdfOptionsWindow.accept()
-            Keys.onEnterPressed: pdfOptionsWindow.accept()
-
-            FormLabel {
-                Layout.alignment: Qt.AlignLeft
-                Layout.margins: pdfExportLayout.margins
-                text: qsTr("Save Report to PDF") + TranslationManager.enableRetranslation
-                font.bold: true
-            }
-            Rectangle {
-                Layout.fillWidth: true
-                Layout.preferredHeight: Math.ceil(0.05 * FontHelper.stdSize)
-                color: root.theme.glyph
-            }
-            PdfExportOptions {
-                id: pdfExportOptions
-                objectName: "pdfExportOptions"
-                Layout.fillWidth: true
-                Layout.topMargin: 0.5 * FontHelper.stdSize
-                Layout.leftMargin: pdfExportLayout.margins
-                Layout.rightMargin: pdfExportLayout.margins
-                theme: root.theme
-                vm: root.viewModel
-            }
-            ARVENKOThemedButton {
-                id: saveButton
-                objectName: "saveButton"
-                Layout.alignment: Qt.AlignRight | Qt.AlignBottom
-                Layout.topMargin: 0.5 * FontHelper.stdSize
-                Layout.margins: pdfExportLayout.margins
-                theme: root.theme
-                text: qsTr("Save to PDF") + TranslationManager.enableRetranslation
-                onClicked: pdfOptionsWindow.accept()
-            }
+        PdfExportOptions {
+            id: pdfExportOptions
+            objectName: "pdfExportOptions"
+            Layout.fillWidth: true
+            theme: root.theme
+            vm: root.viewModel
         }
     }
 
-    OverlayDialog {
+    ExportDialog {
         id: csvOptionsWindow
         objectName: "csvOptionsWindow"
         theme: root.theme
-        hasErrorAnimation: false
+        ready: !!root.viewModel
+        layoutObjectName: "csvExportLayout"
+        buttonObjectName: "csvSaveButton"
+        heading: qsTr("Export Data to CSV") + TranslationManager.enableRetranslation
+        buttonText: qsTr("Export to CSV") + TranslationManager.enableRetranslation
 
-        onAccepted: {
-            if (!root.viewModel)
-                return;
-            // The dialog stays while a question is open; the export closes it.
-            event.accepted = true;
-            var stay = function () { csvOptionsWindow.forceActiveFocus(); };
-            root.whenFolderReady(csvOptionsWindow, root.viewModel.csvFolder, function () {
-                if (root.viewModel.fileExists(root.viewModel.csvFileName))
-                    root.askOverwrite(csvOptionsWindow, root.viewModel.csvFileUrl, root.exportCsv, stay);
-                else
-                    root.exportCsv();
-            }, stay);
-        }
+        onExportRequested: root.exportWhenConfirmed(csvOptionsWindow, root.viewModel.csvFolder,
+                                                    root.viewModel.csvFileName,
+                                                    root.viewModel.csvFileUrl, root.exportCsv)
 
-        ColumnLayout {
-            id: csvExportLayout
-            objectName: "csvExportLayout"
-
-            readonly property real margins: 0.25 * FontHelper.stdSize
-
-            implicitWidth: 1.25 * Layout.minimumWidth
-            implicitHeight: 1.25 * Layout.minimumHeight
-            focus: true
-            Keys.onReturnPressed: csvOptionsWindow.accept()
-            Keys.onEnterPressed: csvOptionsWindow.accept()
-
-            FormLabel {
-                Layout.alignment: Qt.AlignLeft
-                Layout.margins: csvExportLayout.margins
-                text: qsTr("Export Data to CSV") + TranslationManager.enableRetranslation
-                font.bold: true
-            }
-            Rectangle {
-                Layout.fillWidth: true
-                Layout.preferredHeight: Math.ceil(0.05 * FontHelper.stdSize)
-                color: root.theme.glyph
-            }
-            CsvExportOptions {
-                id: csvExportOptions
-                objectName: "csvExportOptions"
-                Layout.fillWidth: true
-                Layout.topMargin: 0.5 * FontHelper.stdSize
-                Layout.leftMargin: csvExportLayout.margins
-                Layout.rightMargin: csvExportLayout.margins
-                theme: root.theme
-                vm: root.viewModel
-            }
-            ARVENKOThemedButton {
-                id: csvSaveButton
-                objectName: "csvSaveButton"
-                Layout.alignment: Qt.AlignRight | Qt.AlignBottom
-                Layout.topMargin: 0.5 * FontHelper.stdSize
-                Layout.margins: csvExportLayout.margins
-                theme: root.theme
-                text: qsTr("Export to CSV") + TranslationManager.enableRetranslation
-                onClicked: csvOptionsWindow.accept()
-            }
+        CsvExportOptions {
+            id: csvExportOptions
+            objectName: "csvExportOptions"
+            Layout.fillWidth: true
+            theme: root.theme
+            vm: root.viewModel
         }
     }
 
@@ -784,11 +671,10 @@ ARVENKOThemedWindow {
                 anchors.fill: parent
                 spacing: 0
 
-                InfoMessage {
+                ExportMessage {
                     id: pdfMessage
                     objectName: "pdfMessage"
 
-                    property bool showing: false
                     property bool success: true
                     // The file being or last exported.
                     property string file: ""
@@ -797,19 +683,8 @@ ARVENKOThemedWindow {
                     // Why the export failed, when known.
                     property string failure: ""
 
-                    Layout.fillWidth: true
-                    Layout.preferredHeight: visible ? implicitHeight : 0
-                    Layout.minimumHeight: visible ? implicitHeight : 0
-                    Layout.maximumHeight: visible ? implicitHeight : 0
                     theme: root.theme
-                    fontFactor: 1.25
-                    opacity: showing ? 1 : 0
-                    visible: opacity > 0
-                    Behavior on opacity {
-                        NumberAnimation { duration: 200 }
-                    }
-                    error: !success
-                    dismissable: !success
+                    failed: !success
                     detail: !done ? "" : success || !root.viewModel ? file
                                        : file + "\n" + root.viewModel.exportFailureReason(file)
                                          + TranslationManager.enableRetranslation
@@ -832,31 +707,18 @@ ARVENKOThemedWindow {
                     text: qsTr("Cancel") + TranslationManager.enableRetranslation
                     onClicked: root.cancelPdfExport()
                 }
-                InfoMessage {
+                ExportMessage {
                     id: csvMessage
                     objectName: "csvMessage"
 
                     property string file: ""
                     property bool failureShown: false
-                    readonly property bool showing: !!root.viewModel
-                                                    && (root.viewModel.csvBeingGenerated
-                                                        || csvMsgTimer.running || failureShown)
-                    readonly property bool failed: !!root.viewModel && !root.viewModel.csvBeingGenerated
-                                                   && !root.viewModel.csvGenerationSuccessful
 
-                    Layout.fillWidth: true
-                    Layout.preferredHeight: visible ? implicitHeight : 0
-                    Layout.minimumHeight: visible ? implicitHeight : 0
-                    Layout.maximumHeight: visible ? implicitHeight : 0
                     theme: root.theme
-                    fontFactor: 1.25
-                    opacity: showing ? 1 : 0
-                    visible: opacity > 0
-                    Behavior on opacity {
-                        NumberAnimation { duration: 200 }
-                    }
-                    error: failed
-                    dismissable: failed
+                    showing: !!root.viewModel && (root.viewModel.csvBeingGenerated || csvMsgTimer.running
+                                                  || failureShown)
+                    failed: !!root.viewModel && !root.viewModel.csvBeingGenerated
+                            && !root.viewModel.csvGenerationSuccessful
                     detail: !root.viewModel || root.viewModel.csvBeingGenerated ? ""
                             : !failed ? file
                             : file + "\n" + root.viewModel.exportFailureReason(file)
@@ -871,31 +733,18 @@ ARVENKOThemedWindow {
                                : qsTr("CSV Export failed!"))
                           + TranslationManager.enableRetranslation
                 }
-                InfoMessage {
+                ExportMessage {
                     id: imgMessage
                     objectName: "imgMessage"
 
                     property string folder: ""
                     property bool failureShown: false
-                    readonly property bool showing: !!root.viewModel
-                                                    && (root.viewModel.imagesBeingSaved
-                                                        || imgMsgTimer.running || failureShown)
-                    readonly property bool failed: !!root.viewModel && !root.viewModel.imagesBeingSaved
-                                                   && !root.viewModel.imageSavingSuccessful
 
-                    Layout.fillWidth: true
-                    Layout.preferredHeight: visible ? implicitHeight : 0
-                    Layout.minimumHeight: visible ? implicitHeight : 0
-                    Layout.maximumHeight: visible ? implicitHeight : 0
                     theme: root.theme
-                    fontFactor: 1.25
-                    opacity: showing ? 1 : 0
-                    visible: opacity > 0
-                    Behavior on opacity {
-                        NumberAnimation { duration: 200 }
-                    }
-                    error: failed
-                    dismissable: failed
+                    showing: !!root.viewModel && (root.viewModel.imagesBeingSaved || imgMsgTimer.running
+                                                  || failureShown)
+                    failed: !!root.viewModel && !root.viewModel.imagesBeingSaved
+                            && !root.viewModel.imageSavingSuccessful
                     detail: !root.viewModel || root.viewModel.imagesBeingSaved ? ""
                             : !failed ? folder
                             : folder + "\n" + (root.viewModel.folderFailureReason(folder)
