@@ -340,6 +340,7 @@ function updateNum(showQGlobal, showVGlobal, showRGlobal, perChannelSettings) {
     const numVisible = visibleDeviceCount(layouts);
 
     const print = printBody();
+    forgetShownRowShape();
     applyDeviceLayouts(screenElementsWithDeviceId(print), layouts);
     if (print)
         requestPrintLayouts(print, layouts);
@@ -965,6 +966,7 @@ function applyDeviceOrder(order) {
 }
 
 function moveDeviceColumns(dev, pos) {
+    forgetShownRowShape();
     let target = Math.trunc(Number(pos));
     if (!(target >= 0))
         target = 0;
@@ -1194,6 +1196,14 @@ function busyCursorDelay() {
     return 200;
 }
 
+// The shown rows no longer have the shape they were built with (their cells were moved or given
+// other layouts): the next page is made from its markup.
+function forgetShownRowShape() {
+    const display = displayBody();
+    if (display)
+        display.shownRowShape = undefined;
+}
+
 function setBusy(busy) {
     const display = displayBody();
     if (display)
@@ -1246,20 +1256,94 @@ function optionLayouts(options) {
                          options.perChannelSettings);
 }
 
+// Gives an element the content that the markup of `text` (see markupText) makes: its texts,
+// and a word break where the text holds U+0000. Text nodes that are there are only given their
+// new text, and only when it differs.
+function setCellText(element, text) {
+    const mark = text.indexOf("\u0000");
+    const before = mark < 0 ? text : text.slice(0, mark);
+    const after = mark < 0 ? undefined : text.slice(mark + 1);
+    const nodes = element.childNodes;
+    const wanted = (before ? 1 : 0) + (after === undefined ? 0 : after ? 2 : 1);
+    if (nodes.length === wanted) {
+        const first = before ? nodes[0] : null;
+        const wordBreak = after === undefined ? null : nodes[before ? 1 : 0];
+        const last = after ? nodes[wanted - 1] : null;
+        if ((!first || first.nodeType === Node.TEXT_NODE)
+            && (!wordBreak || (wordBreak.localName === "wbr" && !wordBreak.hasChildNodes()
+                               && wordBreak.attributes.length === 0))
+            && (!last || last.nodeType === Node.TEXT_NODE)) {
+            if (first && first.nodeValue !== before)
+                first.nodeValue = before;
+            if (last && last.nodeValue !== after)
+                last.nodeValue = after;
+            return;
+        }
+    }
+    element.textContent = before;
+    if (after === undefined)
+        return;
+    element.appendChild(document.createElementNS(element.namespaceURI, "wbr"));
+    if (after)
+        element.appendChild(document.createTextNode(after));
+}
+
+// Writes the texts of a page into the shown rows when they have the page's shape (rows, devices
+// in their order, cell attributes, which rows have values of which device): no markup is parsed
+// and no element is made, so the page only lays out the changed texts again. The rows are then
+// what the page's markup would give. False when the shown rows have another shape; cells may
+// have taken new texts then, and the markup replaces them all.
+function updateRowsInPlace(display, content) {
+    const texts = content.cellTexts;
+    const counts = content.rowCellCounts;
+    if (!Array.isArray(texts) || !Array.isArray(counts) || !content.rowShape
+        || display.shownRowShape !== content.rowShape)
+        return false;
+    const rows = display.rows;
+    if (rows.length !== counts.length)
+        return false;
+    for (let r = 0; r < rows.length; ++r) {
+        if (rows[r].cells.length !== counts[r])
+            return false;
+    }
+    let k = 0;
+    for (const row of rows) {
+        for (const cell of row.cells) {
+            const text = texts[k++];
+            if (text === null) {
+                if (cell.hasChildNodes())
+                    return false;
+                continue;
+            }
+            const holder = cell.firstChild;
+            if (cell.childNodes.length !== 1 || !holder || holder.localName !== "div")
+                return false;
+            setCellText(holder, text);
+        }
+    }
+    return k === texts.length;
+}
+
 // Applies a page built by the worker at once; the busy state ends with the next frame. The rest
 // of the page has the devices' layouts since the options were applied; the new rows come with
 // them from the worker, and get them here when the options changed while the worker built them.
+// Rows of the shape of those shown take the new texts in place.
 function finishDataTableUpdate(content) {
     const display = displayBody();
-    if (display)
-        display.innerHTML = content.tableContent;
     const options = window.lastOptions;
-    if (options && window.deviceInfo) {
-        const layouts = optionLayouts(options);
-        if (display)
-            applyDeviceLayouts(display.querySelectorAll("[deviceId]"), layouts);
-        redistributeTableWidth(visibleDeviceCount(layouts));
+    const layouts = options && window.deviceInfo ? optionLayouts(options) : undefined;
+    // The rows have the layouts they were built with unless the options changed meanwhile.
+    const builtLayouts = content.layoutsKey === JSON.stringify(layouts);
+    if (display) {
+        if (!(builtLayouts && updateRowsInPlace(display, content))) {
+            display.innerHTML = content.tableContent;
+            if (layouts)
+                applyDeviceLayouts(display.querySelectorAll("[deviceId]"), layouts);
+        }
+        display.shownRowShape = builtLayouts ? content.rowShape : undefined;
     }
+    if (layouts)
+        redistributeTableWidth(visibleDeviceCount(layouts));
     const nav = document.getElementById("nav");
     if (nav)
         nav.innerHTML = content.navContent;
@@ -1382,6 +1466,41 @@ function spanOfClassNames(layout, classes) {
     return spanOfClasses(layout, {contains: name => names.includes(name)});
 }
 
+// The characters a text of the page may not hold in place of its markup: a word break stands for
+// itself as U+0000, and the markup parser would turn a carriage return into a line feed.
+function hasNoPlainText(text) {
+    return /[\u0000-\u0008\u000B-\u001F]/.test(text);
+}
+
+// The text that the markup of a cell's own texts stands for, its word break (<wbr/>) as U+0000;
+// undefined for markup of any other kind, whose cell is then only ever made from its markup.
+function markupText(markup) {
+    if (hasNoPlainText(markup))
+        return undefined;
+    const references = /&(?:#x([0-9A-Fa-f]+)|#([0-9]+)|(amp|lt|gt|quot|apos));/g;
+    const marked = markup.replace(/<wbr\/>/g, "\u0000");
+    if (/[<&]/.test(marked.replace(references, "")))
+        return undefined;
+    const named = {amp: "&", lt: "<", gt: ">", quot: '"', apos: "'"};
+    let valid = true;
+    const text = marked.replace(references, (reference, hex, decimal, name) => {
+        if (name)
+            return named[name];
+        const code = hex ? parseInt(hex, 16) : parseInt(decimal, 10);
+        if (!(code >= 0x20 && code <= 0x10FFFF) || (code >= 0xD800 && code <= 0xDFFF)) {
+            valid = false;
+            return "";
+        }
+        return String.fromCodePoint(code);
+    });
+    return valid ? text : undefined;
+}
+
+// The rows of a page: their markup, and for an update in place of shown rows of the same shape
+// the shape (the devices in their order, their cells' attributes and which rows have values of
+// which device), the number of cells of each row and the text of each cell in order (null for a
+// cell without content, see markupText). The texts are left out when a cell's text cannot be told
+// from its markup.
 function makeRows(opt, rows, info, startRow, endRow) {
     const settings = opt.perChannelSettings || {};
     const decimalPoint = opt.decimalPoint;
@@ -1407,14 +1526,31 @@ function makeRows(opt, rows, info, startRow, endRow) {
         emptyAttributes[d] = !layouts[d] || layouts[d].visible ? "" : ' style="display: none;"';
     }
 
+    let texts = [];
+    const cellCounts = [];
+    const presence = [];
+    const addText = markup => {
+        const text = texts && markupText(markup);
+        if (text === undefined)
+            texts = undefined;
+        else if (texts)
+            texts.push(text);
+    };
     for (let r = startRow; r < endRow; ++r) {
         const row = rows[r];
-        parts.push('<tr><td><div class="hoverable">+&#xA0;',
-                   prettyPrintTime(row.timestamp, decimalPoint), "</div></td>");
+        const time = "+&#xA0;" + prettyPrintTime(row.timestamp, decimalPoint);
+        parts.push('<tr><td><div class="hoverable">', time, "</div></td>");
+        addText(time);
+        let cells = 1;
+        let present = "";
         for (const d of devices) {
             const values = row.value ? row.value[d] : undefined;
+            present += values ? "1" : "0";
             if (!values) {
                 parts.push('<td colspan="4" deviceId="', d, '"', emptyAttributes[d], "/>");
+                if (texts)
+                    texts.push(null);
+                ++cells;
                 continue;
             }
             const attributes = cellAttributes[d];
@@ -1423,14 +1559,20 @@ function makeRows(opt, rows, info, startRow, endRow) {
                 let value = values[key];
                 if (value === undefined || value === 0)
                     value = NaN;
+                const text = valueCellText(value, unit, decimalPoint);
                 parts.push('<td class="', classes, '" deviceId="', d, attributes[c],
-                           '><div class="hoverable">', valueCellText(value, unit, decimalPoint),
-                           "</div></td>");
+                           '><div class="hoverable">', text, "</div></td>");
+                addText(text);
             }
+            cells += columns.length;
         }
         parts.push("</tr>");
+        cellCounts.push(cells);
+        presence.push(present);
     }
-    return parts.join("");
+    const shape = JSON.stringify([devices, devices.map(d => cellAttributes[d]),
+                                  devices.map(d => emptyAttributes[d]), presence]);
+    return {markup: parts.join(""), shape, cellCounts, texts};
 }
 
 // Pages of records the live page's worker keeps at hand.
@@ -1623,9 +1765,14 @@ function buildDataTable(opt) {
         fromPageEdit: false,
     }, opt);
 
+    const shown = makeRows(options, rows, info, startRow - offset,
+                           Math.min(startRow + pageSize, n) - offset);
     return {
-        tableContent: makeRows(options, rows, info, startRow - offset,
-                               Math.min(startRow + pageSize, n) - offset),
+        tableContent: shown.markup,
         navContent: n > pageSize ? makePager(options, n, startRow, currentPage, lastPage) : "",
+        rowShape: shown.shape,
+        rowCellCounts: shown.cellCounts,
+        cellTexts: shown.texts,
+        layoutsKey: JSON.stringify(opt.layouts),
     };
 }
