@@ -1263,22 +1263,26 @@ function setCellText(element, text) {
     const mark = text.indexOf("\u0000");
     const before = mark < 0 ? text : text.slice(0, mark);
     const after = mark < 0 ? undefined : text.slice(mark + 1);
-    const nodes = element.childNodes;
-    const wanted = (before ? 1 : 0) + (after === undefined ? 0 : after ? 2 : 1);
-    if (nodes.length === wanted) {
-        const first = before ? nodes[0] : null;
-        const wordBreak = after === undefined ? null : nodes[before ? 1 : 0];
-        const last = after ? nodes[wanted - 1] : null;
-        if ((!first || first.nodeType === Node.TEXT_NODE)
-            && (!wordBreak || (wordBreak.localName === "wbr" && !wordBreak.hasChildNodes()
-                               && wordBreak.attributes.length === 0))
-            && (!last || last.nodeType === Node.TEXT_NODE)) {
-            if (first && first.nodeValue !== before)
-                first.nodeValue = before;
-            if (last && last.nodeValue !== after)
-                last.nodeValue = after;
-            return;
-        }
+    // The nodes that markup gives: a text before, a word break, a text after (each if any).
+    let node = element.firstChild;
+    const first = before && node && node.nodeType === Node.TEXT_NODE ? node : null;
+    if (first)
+        node = node.nextSibling;
+    const wordBreak = after !== undefined && node && node.localName === "wbr"
+                              && !node.firstChild && !node.hasAttributes()
+                              ? node
+                              : null;
+    if (wordBreak)
+        node = node.nextSibling;
+    const last = after && node && node.nodeType === Node.TEXT_NODE ? node : null;
+    if (last)
+        node = node.nextSibling;
+    if (!node && !before === !first && (after === undefined) === !wordBreak && !after === !last) {
+        if (first && first.nodeValue !== before)
+            first.nodeValue = before;
+        if (last && last.nodeValue !== after)
+            last.nodeValue = after;
+        return;
     }
     element.textContent = before;
     if (after === undefined)
@@ -1299,24 +1303,22 @@ function updateRowsInPlace(display, content) {
     if (!Array.isArray(texts) || !Array.isArray(counts) || !content.rowShape
         || display.shownRowShape !== content.rowShape)
         return false;
-    const rows = display.rows;
-    if (rows.length !== counts.length)
+    if (display.childElementCount !== counts.length)
         return false;
-    for (let r = 0; r < rows.length; ++r) {
-        if (rows[r].cells.length !== counts[r])
-            return false;
-    }
     let k = 0;
-    for (const row of rows) {
-        for (const cell of row.cells) {
+    let r = 0;
+    for (let row = display.firstElementChild; row; row = row.nextElementSibling) {
+        if (row.localName !== "tr" || row.childElementCount !== counts[r++])
+            return false;
+        for (let cell = row.firstElementChild; cell; cell = cell.nextElementSibling) {
             const text = texts[k++];
+            const holder = cell.firstChild;
             if (text === null) {
-                if (cell.hasChildNodes())
+                if (holder)
                     return false;
                 continue;
             }
-            const holder = cell.firstChild;
-            if (cell.childNodes.length !== 1 || !holder || holder.localName !== "div")
+            if (!holder || holder.localName !== "div" || holder.nextSibling)
                 return false;
             setCellText(holder, text);
         }
@@ -1477,22 +1479,22 @@ function hasNoPlainText(text) {
 function markupText(markup) {
     if (hasNoPlainText(markup))
         return undefined;
-    const references = /&(?:#x([0-9A-Fa-f]+)|#([0-9]+)|(amp|lt|gt|quot|apos));/g;
-    const marked = markup.replace(/<wbr\/>/g, "\u0000");
-    if (/[<&]/.test(marked.replace(references, "")))
-        return undefined;
     const named = {amp: "&", lt: "<", gt: ">", quot: '"', apos: "'"};
     let valid = true;
-    const text = marked.replace(references, (reference, hex, decimal, name) => {
-        if (name)
-            return named[name];
-        const code = hex ? parseInt(hex, 16) : parseInt(decimal, 10);
-        if (!(code >= 0x20 && code <= 0x10FFFF) || (code >= 0xD800 && code <= 0xDFFF)) {
-            valid = false;
-            return "";
-        }
-        return String.fromCodePoint(code);
-    });
+    const text = markup.replace(
+            /<wbr\/>|&(?:#x([0-9A-Fa-f]+);|#([0-9]+);|(amp|lt|gt|quot|apos);)|[<&]/g,
+            (found, hex, decimal, name) => {
+                if (found === "<wbr/>")
+                    return "\u0000";
+                if (name)
+                    return named[name];
+                const code = hex ? parseInt(hex, 16) : decimal ? parseInt(decimal, 10) : NaN;
+                if (!(code >= 0x20 && code <= 0x10FFFF) || (code >= 0xD800 && code <= 0xDFFF)) {
+                    valid = false;
+                    return "";
+                }
+                return String.fromCodePoint(code);
+            });
     return valid ? text : undefined;
 }
 
