@@ -101,6 +101,7 @@ private slots:
     void nextAndLastPageFromPrefetchedRecords();
     void rowsUpdatedInPlaceMatchBuiltRows_data();
     void rowsUpdatedInPlaceMatchBuiltRows();
+    void pageBuiltAheadShownAtOnce();
 
 private:
     /// Converts \a reportFile as the viewer does and shows it in \a fixture.
@@ -427,6 +428,53 @@ void TestLivePage::rowsUpdatedInPlaceMatchBuiltRows()
     QCOMPARE(shown, built);
     QCOMPARE(js(fixture, QString::fromLatin1(screenRowScript).arg(0)).toStringList().value(0),
              timeText(start));
+}
+
+/// A page the worker built ahead is shown within the request, and an answer the worker sends
+/// for a request made before it does not replace it.
+void TestLivePage::pageBuiltAheadShownAtOnce()
+{
+    TestUtils::WebEngineFixture fixture;
+    ReportSchemeHandler handler;
+    QVERIFY(showLivePage(fixture, handler, m_mediumReport));
+    QVERIFY(waitUntilSettled(fixture));
+    const QString handedAhead
+        = QStringLiteral("!!window.pagesAheadStore && Array.from(window.pagesAheadStore.pages"
+                         ".keys()).some(key => JSON.parse(key).startRow === %1)");
+    QVERIFY(TestUtils::waitForJavaScript(fixture.view(), handedAhead.arg(100)));
+    const QString shownPage = QStringLiteral(
+        "[document.querySelector('#nav .current').textContent,"
+        " document.querySelector('tbody.dataValuesDisplay').rows[0].cells[0].textContent]");
+    QCOMPARE(js(fixture, QStringLiteral("updateDataTable(100); %1").arg(shownPage)).toStringList(),
+             QStringList({QStringLiteral("2"), timeText(100)}));
+    QVERIFY(waitUntilSettled(fixture));
+
+    // The fourth page is not built ahead and is asked of the worker; the first is shown at once,
+    // and stays when the worker's answer for the fourth comes.
+    QVERIFY(TestUtils::waitForJavaScript(fixture.view(), handedAhead.arg(0)));
+    js(fixture,
+       QStringLiteral("window.testAnswered = false; window.worker.addEventListener("
+                      "'message', event => { if (event.data.shownAhead)"
+                      " window.testAnswered = true; }); true"));
+    QCOMPARE(
+        js(fixture, QStringLiteral("updateDataTable(300); updateDataTable(0); %1").arg(shownPage))
+            .toStringList(),
+        QStringList({QStringLiteral("1"), timeText(0)}));
+    QVERIFY(TestUtils::waitForJavaScript(fixture.view(), QStringLiteral("window.testAnswered")));
+    QVERIFY(waitUntilSettled(fixture));
+    QCOMPARE(js(fixture, shownPage).toStringList(),
+             QStringList({QStringLiteral("1"), timeText(0)}));
+    QCOMPARE(js(fixture, QString::fromLatin1(screenRowScript).arg(42)).toStringList(),
+             expectedRow(42, channelIds));
+
+    // The rows shown ahead are those the page's markup gives.
+    const QString display = QStringLiteral("document.querySelector('tbody.dataValuesDisplay')");
+    const QString page
+        = QStringLiteral("%1.outerHTML + document.getElementById('nav').outerHTML").arg(display);
+    const QString shown = js(fixture, page).toString();
+    js(fixture, QStringLiteral("%1.innerHTML = ''; updateDataTable(0)").arg(display));
+    QVERIFY(waitUntilSettled(fixture));
+    QCOMPARE(js(fixture, page).toString(), shown);
 }
 
 QTEST_MAIN(TestLivePage)

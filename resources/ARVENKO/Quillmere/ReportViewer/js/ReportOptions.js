@@ -1237,7 +1237,7 @@ function updateDataTable(startRow, fromPageEdit) {
         return;
     }
     const options = window.lastOptions || {};
-    window.worker.postMessage({
+    const request = {
         startRow: Number(startRow),
         prevStr: textOption(options, "previousString", "Previous"),
         nextStr: textOption(options, "nextString", "Next"),
@@ -1248,7 +1248,46 @@ function updateDataTable(startRow, fromPageEdit) {
         layouts: window.deviceInfo && window.lastOptions ? optionLayouts(options) : undefined,
         deviceOrder: headerDeviceOrder(),
         fromPageEdit: fromPageEdit === true,
-    });
+    };
+    window.pageRequests = (window.pageRequests || 0) + 1;
+    const requestId = window.pageRequests;
+    // A page the worker built ahead is shown at once when its rows fit the shown ones; the
+    // worker is still told, so that it builds the pages around it.
+    const shownAhead = showPageAhead(request);
+    if (shownAhead)
+        window.shownAheadRequest = requestId;
+    window.worker.postMessage(Object.assign({requestId, shownAhead}, request));
+}
+
+// The pages the worker built ahead, as far as they can be shown in place of the rows shown:
+// their texts by what they were built from, the newest last.
+function pagesAhead() {
+    if (!window.pagesAheadStore)
+        window.pagesAheadStore = {pages: new Map(), total: undefined};
+    return window.pagesAheadStore;
+}
+
+// Shows the page `request` asks for if the worker built it ahead and its rows have the shape of
+// those shown. False, having changed nothing that the worker's answer does not replace, when
+// the page has to come from the worker.
+function showPageAhead(request) {
+    const store = pagesAhead();
+    const display = displayBody();
+    if (store.total === undefined || !display || request.fromPageEdit)
+        return false;
+    const start = answeredStart(request.startRow, rowsPerPage(), store.total);
+    const content = store.pages.get(builtPageKey(request, start));
+    const options = window.lastOptions;
+    const layouts = options && window.deviceInfo ? optionLayouts(options) : undefined;
+    if (!content || content.layoutsKey !== JSON.stringify(layouts))
+        return false;
+    if (!updateRowsInPlace(display, content)) {
+        // Cells may have new texts: the worker's answer is built from its markup.
+        display.shownRowShape = undefined;
+        return false;
+    }
+    finishPageUpdate(content, layouts);
+    return true;
 }
 
 function optionLayouts(options) {
@@ -1330,7 +1369,17 @@ function updateRowsInPlace(display, content) {
 // of the page has the devices' layouts since the options were applied; the new rows come with
 // them from the worker, and get them here when the options changed while the worker built them.
 // Rows of the shape of those shown take the new texts in place.
+//
+// The worker also sends the pages it built ahead (kept for showPageAhead), and answers a request
+// whose page was shown ahead with no page. An answer to a request made before the page shown
+// ahead is of no use any more.
 function finishDataTableUpdate(content) {
+    if (content.pageAhead) {
+        keepPageAhead(content.pageAhead);
+        return;
+    }
+    if (content.shownAhead || content.requestId < window.shownAheadRequest)
+        return;
     const display = displayBody();
     const options = window.lastOptions;
     const layouts = options && window.deviceInfo ? optionLayouts(options) : undefined;
@@ -1344,6 +1393,18 @@ function finishDataTableUpdate(content) {
         }
         display.shownRowShape = builtLayouts ? content.rowShape : undefined;
     }
+    finishPageUpdate(content, layouts);
+}
+
+function keepPageAhead(page) {
+    const store = pagesAhead();
+    store.total = Number(page.total);
+    keepNewest(store.pages, page.key, page.content);
+}
+
+// The rest of a page update once its rows are shown: the table width, the pager, the focus of
+// the page number field, and the end of the busy state with the next frame.
+function finishPageUpdate(content, layouts) {
     if (layouts)
         redistributeTableWidth(visibleDeviceCount(layouts));
     const nav = document.getElementById("nav");
@@ -1591,6 +1652,7 @@ function recordCache() {
             pending: new Set(),
             total: undefined,
             built: new Map(), // pages of rows built ahead, by what they were built from
+            handedAhead: new Map(), // the keys of the built pages handed to the window
             request: undefined, // the options of the latest page asked for
         };
     }
@@ -1631,6 +1693,8 @@ function builtPageKey(opt, start) {
 }
 
 // Builds the page from `start` on with the options of the latest request, unless it is built.
+// The page is handed to the window as well (without its markup, which it only needs for rows
+// of another shape), unless it was handed over already.
 function buildAhead(start) {
     const cache = recordCache();
     if (!cache.request)
@@ -1639,6 +1703,12 @@ function buildAhead(start) {
     const key = builtPageKey(opt, start);
     if (!cache.built.has(key))
         keepNewest(cache.built, key, buildDataTable(opt));
+    if (cache.handedAhead.has(key) || !cache.built.get(key).cellTexts)
+        return;
+    keepNewest(cache.handedAhead, key, true);
+    const content = Object.assign({}, cache.built.get(key));
+    delete content.tableContent;
+    self.postMessage({pageAhead: {key, total: cache.total, content}});
 }
 
 function parseRecords(text) {
@@ -1710,13 +1780,29 @@ function prefetchRecords(url, startRow, count) {
     }
 }
 
-// Runs in the worker: the rows of one page and the pager, as markup. The complete page has every
-// record in self.dataTable; the live page fetches the page's records from self.recordsUrl, and
-// then fetches and builds the pages the pager leads to next while the worker is idle.
-function makeDataTable(opt) {
+// Runs in the worker: the rows of one page and the pager, as markup, with the request's id. The
+// complete page has every record in self.dataTable; the live page fetches the page's records
+// from self.recordsUrl, and then fetches and builds the pages the pager leads to next while the
+// worker is idle. A request whose page the window showed from those built ahead is answered
+// without a page.
+function makeDataTable(message) {
+    const {requestId, shownAhead, ...opt} = message;
     if (!self.recordsUrl)
-        return buildDataTable(opt);
-    // The live page: the page may have been built ahead with the same options.
+        return Object.assign({requestId}, buildDataTable(opt));
+    if (shownAhead) {
+        // The window showed the page built ahead: the pages around it are fetched and built.
+        const cache = recordCache();
+        cache.request = opt;
+        const shown = answeredStart(Math.max(0, Number(opt.startRow) || 0), rowsPerPage(),
+                                    cache.total);
+        setTimeout(() => prefetchRecords(self.recordsUrl, shown, rowsPerPage()), 0);
+        return {requestId, shownAhead: true};
+    }
+    return Object.assign({requestId}, liveDataTable(opt));
+}
+
+// The live page's answer: the page may have been built ahead with the same options.
+function liveDataTable(opt) {
     const url = self.recordsUrl;
     const pageSize = rowsPerPage();
     const cache = recordCache();
