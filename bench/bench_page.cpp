@@ -172,8 +172,9 @@ const QString firstAnswerHookScript = QStringLiteral(R"(
     (function () {
         window.benchHookedAt = performance.now();
         if (window.worker)
-            window.worker.addEventListener("message", () => {
-                if (window.benchFirstAnswer === undefined)
+            window.worker.addEventListener("message", event => {
+                // Pages the worker built ahead are no answer.
+                if (window.benchFirstAnswer === undefined && !event.data.pageAhead)
                     window.benchFirstAnswer = performance.now();
             });
         return true;
@@ -389,7 +390,8 @@ int main(int argc, char *argv[])
             TestUtils::runJavaScriptSync(
                 fixture.view(),
                 QStringLiteral("window.benchAnswers = []; window.worker.addEventListener('message',"
-                               " () => window.benchAnswers.push(performance.now()));"
+                               " event => { if (!event.data.pageAhead)"
+                               " window.benchAnswers.push(performance.now()); });"
                                " window.benchAsked = performance.now(); updateDataTable(200);"),
                 timeout);
             timePageChange(fixture.view(), QString(), 3, timeout);

@@ -43,9 +43,14 @@ bool writeReport(const QString &fileName, int rows)
     for (int row = 0; row < rows; ++row) {
         out += "<measuredData timestamp=\"" + QByteArray::number(row) + "\">";
         for (int index = 0; index < channelIds.size(); ++index) {
+            // A peak voltage in every third row: the same cell reads "N/A" on one page and a
+            // value with its unit on the next.
+            const QByteArray peak = row % 3 == 0 ? "<peakVoltage>"
+                    + QByteArray::number(rmsVoltage(index, row) + 1) + "</peakVoltage>"
+                                                 : QByteArray();
             out += "<dataForDevice deviceId=\"" + QByteArray::number(channelIds[index])
                 + "\"><basicData><rmsVoltage>" + QByteArray::number(rmsVoltage(index, row))
-                + "</rmsVoltage></basicData></dataForDevice>";
+                + "</rmsVoltage>" + peak + "</basicData></dataForDevice>";
         }
         out += "</measuredData>\n";
         if (out.size() > (1 << 20)) {
@@ -94,6 +99,9 @@ private slots:
     void laterPagesFollowMovedChannels();
     void printBodyFollowsChannelOrderOption();
     void nextAndLastPageFromPrefetchedRecords();
+    void rowsUpdatedInPlaceMatchBuiltRows_data();
+    void rowsUpdatedInPlaceMatchBuiltRows();
+    void pageBuiltAheadShownAtOnce();
 
 private:
     /// Converts \a reportFile as the viewer does and shows it in \a fixture.
@@ -111,10 +119,24 @@ private:
                 return !!display && display.rows.length > 0 && display.style.opacity === "1";
             })())"));
     }
+    /// Waits until the shown page is idle and the frames it asked for (the overflow marks of its
+    /// cells) have run.
+    bool waitUntilSettled(TestUtils::WebEngineFixture &fixture)
+    {
+        if (!waitUntilIdle(fixture))
+            return false;
+        js(fixture,
+           QStringLiteral("window.testSettled = false; requestAnimationFrame(() =>"
+                          " requestAnimationFrame(() => requestAnimationFrame(() =>"
+                          " { window.testSettled = true; })))"));
+        return TestUtils::waitForJavaScript(fixture.view(),
+                                            QStringLiteral("window.testSettled === true"));
+    }
     QStringList expectedRow(int row, const QList<int> &order) const;
 
     QTemporaryDir m_dir;
     QString m_largeReport;
+    QString m_mediumReport;
     QString m_smallReport;
     ReportConverter m_converter;
     /// The first rows of the record requests the scheme handler answered, in their order.
@@ -127,7 +149,9 @@ void TestLivePage::initTestCase()
     QVERIFY(m_dir.isValid());
     m_largeReport = m_dir.filePath(QStringLiteral("large.kvxml"));
     m_smallReport = m_dir.filePath(QStringLiteral("small.kvxml"));
+    m_mediumReport = m_dir.filePath(QStringLiteral("medium.kvxml"));
     QVERIFY(writeReport(m_largeReport, largeRowCount));
+    QVERIFY(writeReport(m_mediumReport, 500));
     QVERIFY(writeReport(m_smallReport, 250));
 }
 
@@ -291,8 +315,6 @@ void TestLivePage::printBodyFollowsChannelOrderOption()
              expectedRow(7, {1, 5, -1}));
 }
 
-QTEST_MAIN(TestLivePage)
-
 /// The worker keeps the pages the pager leads to next at hand: they are shown with their own
 /// rows, without asking the scheme handler again.
 void TestLivePage::nextAndLastPageFromPrefetchedRecords()
@@ -322,5 +344,139 @@ void TestLivePage::nextAndLastPageFromPrefetchedRecords()
     QCOMPARE(m_requestedStarts.count(200), 1);
     QCOMPARE(m_requestedStarts.count(100000), 0);
 }
+
+void TestLivePage::rowsUpdatedInPlaceMatchBuiltRows_data()
+{
+    QTest::addColumn<bool>("small");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("inPlace");
+
+    const QString hideChannel
+        = applyOptionsScript(QStringLiteral("{decimalPoint: ',', perChannelSettings: {1: "
+                                            "{visible: false}}}"));
+    QTest::newRow("next page") << false << QStringList {QStringLiteral("updateDataTable(100)")}
+                               << true;
+    QTest::newRow("last page") << false << QStringList {QStringLiteral("updateDataTable(9999)")}
+                               << true;
+    QTest::newRow("last page to first") << false
+                                        << QStringList {QStringLiteral("updateDataTable(400)"),
+                                                        QStringLiteral("updateDataTable(0)")}
+                                        << true;
+    QTest::newRow("options changed") << false << QStringList {hideChannel} << false;
+    QTest::newRow("next page after an option change")
+        << false << QStringList {hideChannel, QStringLiteral("updateDataTable(100)")} << true;
+    QTest::newRow("next page after a channel moved")
+        << false
+        << QStringList {QStringLiteral("moveDeviceTo(5, 0)"),
+                        QStringLiteral("updateDataTable(100)")}
+        << false;
+    QTest::newRow("two pages after a channel moved")
+        << false
+        << QStringList {QStringLiteral("moveDeviceTo(5, 0)"),
+                        QStringLiteral("updateDataTable(100)"),
+                        QStringLiteral("updateDataTable(200)")}
+        << true;
+    QTest::newRow("short last page")
+        << true << QStringList {QStringLiteral("updateDataTable(200)")} << false;
+    QTest::newRow("full page after a short one")
+        << true
+        << QStringList {QStringLiteral("updateDataTable(200)"),
+                        QStringLiteral("updateDataTable(0)")}
+        << false;
+}
+
+/// A page whose rows have the shape of those shown takes its texts in place; the rows are then
+/// exactly those its markup gives (the same elements, attributes and texts), and any other
+/// page is built from its markup.
+void TestLivePage::rowsUpdatedInPlaceMatchBuiltRows()
+{
+    QFETCH(bool, small);
+    QFETCH(QStringList, steps);
+    QFETCH(bool, inPlace);
+
+    TestUtils::WebEngineFixture fixture;
+    ReportSchemeHandler handler;
+    QVERIFY(showLivePage(fixture, handler, small ? m_smallReport : m_mediumReport));
+    QVERIFY(waitUntilSettled(fixture));
+    const QString display = QStringLiteral("document.querySelector('tbody.dataValuesDisplay')");
+    for (const QString &step : steps) {
+        // The shown rows' elements are marked: rows updated in place keep the mark.
+        js(fixture,
+           QStringLiteral("Array.from(%1.rows).forEach(r => { r.keptRow = true; })").arg(display));
+        js(fixture, step);
+        QVERIFY(waitUntilSettled(fixture));
+    }
+    const QString keptRows
+        = QStringLiteral("Array.from(%1.rows).filter(r => r.keptRow === true).length").arg(display);
+    QCOMPARE(js(fixture, keptRows).toInt() > 0, inPlace);
+    if (inPlace)
+        QCOMPARE(js(fixture, keptRows).toInt(), 100);
+    const QString shownPage
+        = QStringLiteral("%1.outerHTML + document.getElementById('nav').outerHTML").arg(display);
+    const QString shown = js(fixture, shownPage).toString();
+    const int start = js(fixture,
+                         QStringLiteral("(document.querySelector('#nav .current')"
+                                        ".textContent - 1) * 100"))
+                          .toInt();
+
+    // The same page built from its markup: rows that were emptied are of no shape.
+    js(fixture, QStringLiteral("%1.innerHTML = ''; updateDataTable(%2)").arg(display).arg(start));
+    QVERIFY(waitUntilSettled(fixture));
+    QCOMPARE(js(fixture, keptRows).toInt(), 0);
+    const QString built = js(fixture, shownPage).toString();
+    QVERIFY(built.contains(QStringLiteral("<wbr")));
+    QCOMPARE(shown, built);
+    QCOMPARE(js(fixture, QString::fromLatin1(screenRowScript).arg(0)).toStringList().value(0),
+             timeText(start));
+}
+
+/// A page the worker built ahead is shown within the request, and an answer the worker sends
+/// for a request made before it does not replace it.
+void TestLivePage::pageBuiltAheadShownAtOnce()
+{
+    TestUtils::WebEngineFixture fixture;
+    ReportSchemeHandler handler;
+    QVERIFY(showLivePage(fixture, handler, m_mediumReport));
+    QVERIFY(waitUntilSettled(fixture));
+    const QString handedAhead
+        = QStringLiteral("!!window.pagesAheadStore && Array.from(window.pagesAheadStore.pages"
+                         ".keys()).some(key => JSON.parse(key).startRow === %1)");
+    QVERIFY(TestUtils::waitForJavaScript(fixture.view(), handedAhead.arg(100)));
+    const QString shownPage = QStringLiteral(
+        "[document.querySelector('#nav .current').textContent,"
+        " document.querySelector('tbody.dataValuesDisplay').rows[0].cells[0].textContent]");
+    QCOMPARE(js(fixture, QStringLiteral("updateDataTable(100); %1").arg(shownPage)).toStringList(),
+             QStringList({QStringLiteral("2"), timeText(100)}));
+    QVERIFY(waitUntilSettled(fixture));
+
+    // The fourth page is not built ahead and is asked of the worker; the first is shown at once,
+    // and stays when the worker's answer for the fourth comes.
+    QVERIFY(TestUtils::waitForJavaScript(fixture.view(), handedAhead.arg(0)));
+    js(fixture,
+       QStringLiteral("window.testAnswered = false; window.worker.addEventListener("
+                      "'message', event => { if (event.data.shownAhead)"
+                      " window.testAnswered = true; }); true"));
+    QCOMPARE(
+        js(fixture, QStringLiteral("updateDataTable(300); updateDataTable(0); %1").arg(shownPage))
+            .toStringList(),
+        QStringList({QStringLiteral("1"), timeText(0)}));
+    QVERIFY(TestUtils::waitForJavaScript(fixture.view(), QStringLiteral("window.testAnswered")));
+    QVERIFY(waitUntilSettled(fixture));
+    QCOMPARE(js(fixture, shownPage).toStringList(),
+             QStringList({QStringLiteral("1"), timeText(0)}));
+    QCOMPARE(js(fixture, QString::fromLatin1(screenRowScript).arg(42)).toStringList(),
+             expectedRow(42, channelIds));
+
+    // The rows shown ahead are those the page's markup gives.
+    const QString display = QStringLiteral("document.querySelector('tbody.dataValuesDisplay')");
+    const QString page
+        = QStringLiteral("%1.outerHTML + document.getElementById('nav').outerHTML").arg(display);
+    const QString shown = js(fixture, page).toString();
+    js(fixture, QStringLiteral("%1.innerHTML = ''; updateDataTable(0)").arg(display));
+    QVERIFY(waitUntilSettled(fixture));
+    QCOMPARE(js(fixture, page).toString(), shown);
+}
+
+QTEST_MAIN(TestLivePage)
 
 #include "tst_livepage.moc"

@@ -123,6 +123,8 @@ private slots:
     void prettyPrintTime();
     void screenRowTexts_data();
     void screenRowTexts();
+    void cellTextsMatchTheirMarkup_data();
+    void cellTextsMatchTheirMarkup();
 
     void diagramReplacement_data();
     void diagramReplacement();
@@ -1024,6 +1026,87 @@ void TestPageScript::prettyPrintTime()
         report->js(QStringLiteral("prettyPrintTime(%1, %2)").arg(value, jsString(decimalPoint)))
             .toString(),
         expected);
+}
+
+void TestPageScript::cellTextsMatchTheirMarkup_data()
+{
+    QTest::addColumn<QString>("value"); // a JavaScript expression
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("decimalPoint");
+    QTest::addColumn<bool>("plain"); // whether the text can be told from the markup
+
+    QTest::newRow("value and unit") << "1.234567e-12"
+                                    << "C"
+                                    << "." << true;
+    QTest::newRow("comma") << "12345.6"
+                           << "V"
+                           << "," << true;
+    QTest::newRow("not a number") << "NaN"
+                                  << "V"
+                                  << "." << true;
+    QTest::newRow("zero") << "0"
+                          << "Hz"
+                          << "." << true;
+    QTest::newRow("no unit") << "42"
+                             << ""
+                             << "." << true;
+    QTest::newRow("negative infinity") << "-Infinity"
+                                       << "V"
+                                       << "." << true;
+    QTest::newRow("markup as decimal point") << "1.5"
+                                             << "V"
+                                             << "<b>&amp;</b>" << true;
+    QTest::newRow("reference as decimal point") << "1.5"
+                                                << "V"
+                                                << "&#xA0;" << true;
+    QTest::newRow("carriage return as decimal point") << "1.5"
+                                                      << "V"
+                                                      << "\r" << false;
+}
+
+/// A cell given its text in place holds what its markup gives, whatever it held before.
+void TestPageScript::cellTextsMatchTheirMarkup()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, unit);
+    QFETCH(QString, decimalPoint);
+    QFETCH(bool, plain);
+
+    ReportView *report = sharedView();
+    QVERIFY(report);
+    const QString script = QStringLiteral(R"JS(
+        (function (markup) {
+            const made = html => {
+                const div = document.createElementNS("http://www.w3.org/1999/xhtml", "div");
+                div.innerHTML = html;
+                return div;
+            };
+            const text = markupText(markup);
+            if (text === undefined)
+                return ["no text"];
+            const parsed = made(markup);
+            const read = Array.from(parsed.childNodes)
+                    .map(n => n.nodeType === Node.TEXT_NODE ? n.nodeValue : "<" + n.localName + ">")
+                    .join("");
+            const results = [read === text.replace("\u0000", "<wbr>") ? "same text" : read];
+            for (const before of ["", "N/A", "1<wbr/>&#xA0;V", "<wbr/>&#xA0;V", "2<wbr/>",
+                                  "<b>1</b>"]) {
+                const cell = made(before);
+                setCellText(cell, text);
+                results.push(cell.outerHTML === parsed.outerHTML ? "same cell" : cell.outerHTML);
+            }
+            return results;
+        })(valueCellText(%1, %2, %3)))JS")
+                               .arg(value, jsString(unit), jsString(decimalPoint));
+    const QStringList results = report->js(script).toStringList();
+    if (!plain) {
+        QCOMPARE(results, QStringList {QStringLiteral("no text")});
+        return;
+    }
+    QStringList expected = {QStringLiteral("same text")};
+    for (int i = 0; i < 6; ++i)
+        expected << QStringLiteral("same cell");
+    QCOMPARE(results, expected);
 }
 
 void TestPageScript::screenRowTexts_data()

@@ -340,6 +340,7 @@ function updateNum(showQGlobal, showVGlobal, showRGlobal, perChannelSettings) {
     const numVisible = visibleDeviceCount(layouts);
 
     const print = printBody();
+    forgetShownRowShape();
     applyDeviceLayouts(screenElementsWithDeviceId(print), layouts);
     if (print)
         requestPrintLayouts(print, layouts);
@@ -965,6 +966,7 @@ function applyDeviceOrder(order) {
 }
 
 function moveDeviceColumns(dev, pos) {
+    forgetShownRowShape();
     let target = Math.trunc(Number(pos));
     if (!(target >= 0))
         target = 0;
@@ -1194,6 +1196,14 @@ function busyCursorDelay() {
     return 200;
 }
 
+// The shown rows no longer have the shape they were built with (their cells were moved or given
+// other layouts): the next page is made from its markup.
+function forgetShownRowShape() {
+    const display = displayBody();
+    if (display)
+        display.shownRowShape = undefined;
+}
+
 function setBusy(busy) {
     const display = displayBody();
     if (display)
@@ -1227,7 +1237,7 @@ function updateDataTable(startRow, fromPageEdit) {
         return;
     }
     const options = window.lastOptions || {};
-    window.worker.postMessage({
+    const request = {
         startRow: Number(startRow),
         prevStr: textOption(options, "previousString", "Previous"),
         nextStr: textOption(options, "nextString", "Next"),
@@ -1238,7 +1248,46 @@ function updateDataTable(startRow, fromPageEdit) {
         layouts: window.deviceInfo && window.lastOptions ? optionLayouts(options) : undefined,
         deviceOrder: headerDeviceOrder(),
         fromPageEdit: fromPageEdit === true,
-    });
+    };
+    window.pageRequests = (window.pageRequests || 0) + 1;
+    const requestId = window.pageRequests;
+    // A page the worker built ahead is shown at once when its rows fit the shown ones; the
+    // worker is still told, so that it builds the pages around it.
+    const shownAhead = showPageAhead(request);
+    if (shownAhead)
+        window.shownAheadRequest = requestId;
+    window.worker.postMessage(Object.assign({requestId, shownAhead}, request));
+}
+
+// The pages the worker built ahead, as far as they can be shown in place of the rows shown:
+// their texts by what they were built from, the newest last.
+function pagesAhead() {
+    if (!window.pagesAheadStore)
+        window.pagesAheadStore = {pages: new Map(), total: undefined};
+    return window.pagesAheadStore;
+}
+
+// Shows the page `request` asks for if the worker built it ahead and its rows have the shape of
+// those shown. False, having changed nothing that the worker's answer does not replace, when
+// the page has to come from the worker.
+function showPageAhead(request) {
+    const store = pagesAhead();
+    const display = displayBody();
+    if (store.total === undefined || !display || request.fromPageEdit)
+        return false;
+    const start = answeredStart(request.startRow, rowsPerPage(), store.total);
+    const content = store.pages.get(builtPageKey(request, start));
+    const options = window.lastOptions;
+    const layouts = options && window.deviceInfo ? optionLayouts(options) : undefined;
+    if (!content || content.layoutsKey !== JSON.stringify(layouts))
+        return false;
+    if (!updateRowsInPlace(display, content)) {
+        // Cells may have new texts: the worker's answer is built from its markup.
+        display.shownRowShape = undefined;
+        return false;
+    }
+    finishPageUpdate(content, layouts);
+    return true;
 }
 
 function optionLayouts(options) {
@@ -1246,20 +1295,118 @@ function optionLayouts(options) {
                          options.perChannelSettings);
 }
 
+// Gives an element the content that the markup of `text` (see markupText) makes: its texts,
+// and a word break where the text holds U+0000. Text nodes that are there are only given their
+// new text, and only when it differs.
+function setCellText(element, text) {
+    const mark = text.indexOf("\u0000");
+    const before = mark < 0 ? text : text.slice(0, mark);
+    const after = mark < 0 ? undefined : text.slice(mark + 1);
+    // The nodes that markup gives: a text before, a word break, a text after (each if any).
+    let node = element.firstChild;
+    const first = before && node && node.nodeType === Node.TEXT_NODE ? node : null;
+    if (first)
+        node = node.nextSibling;
+    const wordBreak = after !== undefined && node && node.localName === "wbr"
+                              && !node.firstChild && !node.hasAttributes()
+                              ? node
+                              : null;
+    if (wordBreak)
+        node = node.nextSibling;
+    const last = after && node && node.nodeType === Node.TEXT_NODE ? node : null;
+    if (last)
+        node = node.nextSibling;
+    if (!node && !before === !first && (after === undefined) === !wordBreak && !after === !last) {
+        if (first && first.nodeValue !== before)
+            first.nodeValue = before;
+        if (last && last.nodeValue !== after)
+            last.nodeValue = after;
+        return;
+    }
+    element.textContent = before;
+    if (after === undefined)
+        return;
+    element.appendChild(document.createElementNS(element.namespaceURI, "wbr"));
+    if (after)
+        element.appendChild(document.createTextNode(after));
+}
+
+// Writes the texts of a page into the shown rows when they have the page's shape (rows, devices
+// in their order, cell attributes, which rows have values of which device): no markup is parsed
+// and no element is made, so the page only lays out the changed texts again. The rows are then
+// what the page's markup would give. False when the shown rows have another shape; cells may
+// have taken new texts then, and the markup replaces them all.
+function updateRowsInPlace(display, content) {
+    const texts = content.cellTexts;
+    const counts = content.rowCellCounts;
+    if (!Array.isArray(texts) || !Array.isArray(counts) || !content.rowShape
+        || display.shownRowShape !== content.rowShape)
+        return false;
+    if (display.childElementCount !== counts.length)
+        return false;
+    let k = 0;
+    let r = 0;
+    for (let row = display.firstElementChild; row; row = row.nextElementSibling) {
+        if (row.localName !== "tr" || row.childElementCount !== counts[r++])
+            return false;
+        for (let cell = row.firstElementChild; cell; cell = cell.nextElementSibling) {
+            const text = texts[k++];
+            const holder = cell.firstChild;
+            if (text === null) {
+                if (holder)
+                    return false;
+                continue;
+            }
+            if (!holder || holder.localName !== "div" || holder.nextSibling)
+                return false;
+            setCellText(holder, text);
+        }
+    }
+    return k === texts.length;
+}
+
 // Applies a page built by the worker at once; the busy state ends with the next frame. The rest
 // of the page has the devices' layouts since the options were applied; the new rows come with
 // them from the worker, and get them here when the options changed while the worker built them.
+// Rows of the shape of those shown take the new texts in place.
+//
+// The worker also sends the pages it built ahead (kept for showPageAhead), and answers a request
+// whose page was shown ahead with no page. An answer to a request made before the page shown
+// ahead is of no use any more.
 function finishDataTableUpdate(content) {
-    const display = displayBody();
-    if (display)
-        display.innerHTML = content.tableContent;
-    const options = window.lastOptions;
-    if (options && window.deviceInfo) {
-        const layouts = optionLayouts(options);
-        if (display)
-            applyDeviceLayouts(display.querySelectorAll("[deviceId]"), layouts);
-        redistributeTableWidth(visibleDeviceCount(layouts));
+    if (content.pageAhead) {
+        keepPageAhead(content.pageAhead);
+        return;
     }
+    if (content.shownAhead || content.requestId < window.shownAheadRequest)
+        return;
+    const display = displayBody();
+    const options = window.lastOptions;
+    const layouts = options && window.deviceInfo ? optionLayouts(options) : undefined;
+    // The rows have the layouts they were built with unless the options changed meanwhile.
+    const builtLayouts = content.layoutsKey === JSON.stringify(layouts);
+    if (display) {
+        if (!(builtLayouts && updateRowsInPlace(display, content))) {
+            display.innerHTML = content.tableContent;
+            if (layouts)
+                applyDeviceLayouts(display.querySelectorAll("[deviceId]"), layouts);
+        }
+        display.shownRowShape = builtLayouts ? content.rowShape : undefined;
+    }
+    finishPageUpdate(content, layouts);
+}
+
+function keepPageAhead(page) {
+    const store = pagesAhead();
+    store.total = Number(page.total);
+    keepNewest(store.pages, page.key, page.content);
+}
+
+// The rest of a page update once its rows are shown: the table width, the pager, the focus of
+// the page number field, and the end of the busy state with the next frame.
+function finishPageUpdate(content, layouts) {
+    if (layouts)
+        redistributeTableWidth(visibleDeviceCount(layouts));
     const nav = document.getElementById("nav");
     if (nav)
         nav.innerHTML = content.navContent;
@@ -1382,6 +1529,41 @@ function spanOfClassNames(layout, classes) {
     return spanOfClasses(layout, {contains: name => names.includes(name)});
 }
 
+// The characters a text of the page may not hold in place of its markup: a word break stands for
+// itself as U+0000, and the markup parser would turn a carriage return into a line feed.
+function hasNoPlainText(text) {
+    return /[\u0000-\u0008\u000B-\u001F]/.test(text);
+}
+
+// The text that the markup of a cell's own texts stands for, its word break (<wbr/>) as U+0000;
+// undefined for markup of any other kind, whose cell is then only ever made from its markup.
+function markupText(markup) {
+    if (hasNoPlainText(markup))
+        return undefined;
+    const named = {amp: "&", lt: "<", gt: ">", quot: '"', apos: "'"};
+    let valid = true;
+    const text = markup.replace(
+            /<wbr\/>|&(?:#x([0-9A-Fa-f]+);|#([0-9]+);|(amp|lt|gt|quot|apos);)|[<&]/g,
+            (found, hex, decimal, name) => {
+                if (found === "<wbr/>")
+                    return "\u0000";
+                if (name)
+                    return named[name];
+                const code = hex ? parseInt(hex, 16) : decimal ? parseInt(decimal, 10) : NaN;
+                if (!(code >= 0x20 && code <= 0x10FFFF) || (code >= 0xD800 && code <= 0xDFFF)) {
+                    valid = false;
+                    return "";
+                }
+                return String.fromCodePoint(code);
+            });
+    return valid ? text : undefined;
+}
+
+// The rows of a page: their markup, and for an update in place of shown rows of the same shape
+// the shape (the devices in their order, their cells' attributes and which rows have values of
+// which device), the number of cells of each row and the text of each cell in order (null for a
+// cell without content, see markupText). The texts are left out when a cell's text cannot be told
+// from its markup.
 function makeRows(opt, rows, info, startRow, endRow) {
     const settings = opt.perChannelSettings || {};
     const decimalPoint = opt.decimalPoint;
@@ -1407,14 +1589,31 @@ function makeRows(opt, rows, info, startRow, endRow) {
         emptyAttributes[d] = !layouts[d] || layouts[d].visible ? "" : ' style="display: none;"';
     }
 
+    let texts = [];
+    const cellCounts = [];
+    const presence = [];
+    const addText = markup => {
+        const text = texts && markupText(markup);
+        if (text === undefined)
+            texts = undefined;
+        else if (texts)
+            texts.push(text);
+    };
     for (let r = startRow; r < endRow; ++r) {
         const row = rows[r];
-        parts.push('<tr><td><div class="hoverable">+&#xA0;',
-                   prettyPrintTime(row.timestamp, decimalPoint), "</div></td>");
+        const time = "+&#xA0;" + prettyPrintTime(row.timestamp, decimalPoint);
+        parts.push('<tr><td><div class="hoverable">', time, "</div></td>");
+        addText(time);
+        let cells = 1;
+        let present = "";
         for (const d of devices) {
             const values = row.value ? row.value[d] : undefined;
+            present += values ? "1" : "0";
             if (!values) {
                 parts.push('<td colspan="4" deviceId="', d, '"', emptyAttributes[d], "/>");
+                if (texts)
+                    texts.push(null);
+                ++cells;
                 continue;
             }
             const attributes = cellAttributes[d];
@@ -1423,14 +1622,20 @@ function makeRows(opt, rows, info, startRow, endRow) {
                 let value = values[key];
                 if (value === undefined || value === 0)
                     value = NaN;
+                const text = valueCellText(value, unit, decimalPoint);
                 parts.push('<td class="', classes, '" deviceId="', d, attributes[c],
-                           '><div class="hoverable">', valueCellText(value, unit, decimalPoint),
-                           "</div></td>");
+                           '><div class="hoverable">', text, "</div></td>");
+                addText(text);
             }
+            cells += columns.length;
         }
         parts.push("</tr>");
+        cellCounts.push(cells);
+        presence.push(present);
     }
-    return parts.join("");
+    const shape = JSON.stringify([devices, devices.map(d => cellAttributes[d]),
+                                  devices.map(d => emptyAttributes[d]), presence]);
+    return {markup: parts.join(""), shape, cellCounts, texts};
 }
 
 // Pages of records the live page's worker keeps at hand.
@@ -1447,6 +1652,7 @@ function recordCache() {
             pending: new Set(),
             total: undefined,
             built: new Map(), // pages of rows built ahead, by what they were built from
+            handedAhead: new Map(), // the keys of the built pages handed to the window
             request: undefined, // the options of the latest page asked for
         };
     }
@@ -1487,6 +1693,8 @@ function builtPageKey(opt, start) {
 }
 
 // Builds the page from `start` on with the options of the latest request, unless it is built.
+// The page is handed to the window as well (without its markup, which it only needs for rows
+// of another shape), unless it was handed over already.
 function buildAhead(start) {
     const cache = recordCache();
     if (!cache.request)
@@ -1495,6 +1703,12 @@ function buildAhead(start) {
     const key = builtPageKey(opt, start);
     if (!cache.built.has(key))
         keepNewest(cache.built, key, buildDataTable(opt));
+    if (cache.handedAhead.has(key) || !cache.built.get(key).cellTexts)
+        return;
+    keepNewest(cache.handedAhead, key, true);
+    const content = Object.assign({}, cache.built.get(key));
+    delete content.tableContent;
+    self.postMessage({pageAhead: {key, total: cache.total, content}});
 }
 
 function parseRecords(text) {
@@ -1566,13 +1780,29 @@ function prefetchRecords(url, startRow, count) {
     }
 }
 
-// Runs in the worker: the rows of one page and the pager, as markup. The complete page has every
-// record in self.dataTable; the live page fetches the page's records from self.recordsUrl, and
-// then fetches and builds the pages the pager leads to next while the worker is idle.
-function makeDataTable(opt) {
+// Runs in the worker: the rows of one page and the pager, as markup, with the request's id. The
+// complete page has every record in self.dataTable; the live page fetches the page's records
+// from self.recordsUrl, and then fetches and builds the pages the pager leads to next while the
+// worker is idle. A request whose page the window showed from those built ahead is answered
+// without a page.
+function makeDataTable(message) {
+    const {requestId, shownAhead, ...opt} = message;
     if (!self.recordsUrl)
-        return buildDataTable(opt);
-    // The live page: the page may have been built ahead with the same options.
+        return Object.assign({requestId}, buildDataTable(opt));
+    if (shownAhead) {
+        // The window showed the page built ahead: the pages around it are fetched and built.
+        const cache = recordCache();
+        cache.request = opt;
+        const shown = answeredStart(Math.max(0, Number(opt.startRow) || 0), rowsPerPage(),
+                                    cache.total);
+        setTimeout(() => prefetchRecords(self.recordsUrl, shown, rowsPerPage()), 0);
+        return {requestId, shownAhead: true};
+    }
+    return Object.assign({requestId}, liveDataTable(opt));
+}
+
+// The live page's answer: the page may have been built ahead with the same options.
+function liveDataTable(opt) {
     const url = self.recordsUrl;
     const pageSize = rowsPerPage();
     const cache = recordCache();
@@ -1623,9 +1853,14 @@ function buildDataTable(opt) {
         fromPageEdit: false,
     }, opt);
 
+    const shown = makeRows(options, rows, info, startRow - offset,
+                           Math.min(startRow + pageSize, n) - offset);
     return {
-        tableContent: makeRows(options, rows, info, startRow - offset,
-                               Math.min(startRow + pageSize, n) - offset),
+        tableContent: shown.markup,
         navContent: n > pageSize ? makePager(options, n, startRow, currentPage, lastPage) : "",
+        rowShape: shown.shape,
+        rowCellCounts: shown.cellCounts,
+        cellTexts: shown.texts,
+        layoutsKey: JSON.stringify(opt.layouts),
     };
 }
