@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <mutex>
 
 using namespace hostiletest;
 using readertest::convert;
@@ -118,7 +119,7 @@ public:
     QSemaphore proceed;
     QByteArray data() const
     {
-        const QMutexLocker locker(&m_mutex);
+        const std::lock_guard<std::mutex> locker(m_mutex);
         return m_data;
     }
 
@@ -131,14 +132,14 @@ protected:
             firstWrite.release();
             proceed.acquire();
         }
-        const QMutexLocker locker(&m_mutex);
+        const std::lock_guard<std::mutex> locker(m_mutex);
         m_data.append(data, int(length));
         return length;
     }
 
 private:
     bool m_passed = false;
-    mutable QMutex m_mutex;
+    mutable std::mutex m_mutex;
     QByteArray m_data;
 };
 
