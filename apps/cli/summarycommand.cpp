@@ -252,7 +252,7 @@ QString csvCell(const QString &text)
 
 QByteArray asCsv(const Table &table)
 {
-    const auto line = [](const QStringList &cells, bool quoteAll) {
+    const auto line = [](const QStringList &cells, bool quoteAll) -> QString {
         QStringList out;
         for (const QString &cell : cells)
             out << (quoteAll || cell.isEmpty() || !cell.at(0).isDigit() ? csvCell(cell) : cell);
@@ -266,7 +266,7 @@ QByteArray asCsv(const Table &table)
 
 QByteArray asMarkdown(const Table &table)
 {
-    const auto line = [](const QStringList &cells) {
+    const auto line = [](const QStringList &cells) -> QString {
         QStringList out;
         for (QString cell : cells)
             out << cell.replace(QLatin1Char('|'), QLatin1String("\\|"))
