@@ -25,7 +25,6 @@
 
 namespace {
 
-const QString outputName = QStringLiteral("o");
 const QString formatName = QStringLiteral("format");
 const QString shortestName = QStringLiteral("shortest-numbers");
 
@@ -288,14 +287,14 @@ QString validateSummary(const QCommandLineParser &parser)
     const QString format = parser.value(formatName);
     if (format != QLatin1String("csv") && format != QLatin1String("markdown"))
         return QStringLiteral("--format must be csv or markdown, not \"%1\"").arg(format);
-    if (format == QLatin1String("csv") && parser.value(outputName).isEmpty())
+    if (format == QLatin1String("csv") && parser.value(Batch::outputName()).isEmpty())
         return QStringLiteral("summary needs an output file (-o FILE.csv) or --format markdown");
     return Batch::validate(parser);
 }
 
 int runSummary(const QCommandLineParser &parser, const QStringList &reports)
 {
-    const QString output = parser.value(outputName);
+    const QString output = parser.value(Batch::outputName());
     for (const QString &report : reports) {
         if (!output.isEmpty() && quillmere::isSameFile(report, output)) {
             Batch::printLine(QStringLiteral("the output %1 is the report %2 itself; nothing "
@@ -375,10 +374,9 @@ Command summaryCommand()
                                          "and mean PD, the maximum RMS voltage and the "
                                          "results (SI units).");
     summary.options = QList<QCommandLineOption> {
-        QCommandLineOption({outputName, QStringLiteral("output")},
-                           QStringLiteral("The CSV file to write (standard output with "
-                                          "--format markdown)."),
-                           QStringLiteral("FILE.csv")),
+        Batch::outputOption(QStringLiteral("FILE.csv"),
+                            QStringLiteral("The CSV file to write (standard output with "
+                                           "--format markdown).")),
         QCommandLineOption(formatName,
                            QStringLiteral("csv (default) or markdown."), QStringLiteral("FORMAT"),
                            QStringLiteral("csv")),
