@@ -55,11 +55,8 @@ struct ReportSummary
     QString file;
     bool ok = true;
     QString problem;
-    QString orderNumber;
-    QString specimen;
-    QString customer;
-    std::optional<QDate> date;
-    std::optional<double> testVoltage;
+    /// The report's test information, as read.
+    quillmere::TestInfo test;
     std::optional<double> duration;
     std::map<int, ChannelSummary> channels;
 };
@@ -159,13 +156,8 @@ ReportSummary summarise(const QString &report)
                                     : QStringLiteral("incomplete: %1"))
                               .arg(plainProblems);
     }
-    if (const auto &info = handler.testInfo()) {
-        summary.orderNumber = info->orderNumber;
-        summary.specimen = info->specimenNumberAndType;
-        summary.customer = info->customer;
-        summary.date = info->reportDate;
-        summary.testVoltage = info->testVoltage;
-    }
+    if (const auto &info = handler.testInfo())
+        summary.test = *info;
     const auto &rows = handler.measuredValues().rows();
     if (!rows.empty())
         summary.duration = rows.rbegin()->first - rows.begin()->first;
@@ -216,9 +208,10 @@ Table tableOf(const std::vector<ReportSummary> &summaries, bool shortest)
     table.header << tr("Problem");
     for (const ReportSummary &summary : summaries) {
         QStringList cells;
-        cells << summary.file << summary.orderNumber << summary.specimen << summary.customer
-              << (summary.date ? summary.date->toString(Qt::ISODate) : QString())
-              << number(summary.testVoltage) << number(summary.duration);
+        const quillmere::TestInfo &test = summary.test;
+        cells << summary.file << test.orderNumber << test.specimenNumberAndType << test.customer
+              << (test.reportDate ? test.reportDate->toString(Qt::ISODate) : QString())
+              << number(test.testVoltage) << number(summary.duration);
         for (const auto &[id, count] : sets) {
             const auto found = summary.channels.find(id);
             const ChannelSummary channel
@@ -322,9 +315,11 @@ int runSummary(const QCommandLineParser &parser, const QStringList &reports)
     // Test-date order; reports without a date after those with one, in the order given.
     std::stable_sort(summaries.begin(), summaries.end(),
                      [](const ReportSummary &a, const ReportSummary &b) {
-                         if (a.date.has_value() != b.date.has_value())
-                             return a.date.has_value();
-                         return a.date && *a.date < *b.date;
+                         const auto &dateA = a.test.reportDate;
+                         const auto &dateB = b.test.reportDate;
+                         if (dateA.has_value() != dateB.has_value())
+                             return dateA.has_value();
+                         return dateA && *dateA < *dateB;
                      });
     bool allOk = true;
     for (const ReportSummary &summary : summaries) {
