@@ -8,6 +8,7 @@
 #include "reader/readertestutils.h"
 #include "reportconverter.h"
 #include "reportgenerator.h"
+#include "warningguard.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -86,6 +87,7 @@ private:
 
 void tst_Endurance::initTestCase()
 {
+    WarningGuard::install();
     readertest::prepareEnvironment();
     QVERIFY(m_dir.isValid());
     const int megabytes = environmentInt("QUILLMERE_ENDURANCE_MB", 1);

@@ -5,6 +5,7 @@
 #include "reader/readertestutils.h"
 #include "reportconverterhandler.h"
 #include "reportgenerator.h"
+#include "warningguard.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -188,6 +189,7 @@ private:
 
 void tst_HostileReports::initTestCase()
 {
+    WarningGuard::install();
     readertest::prepareEnvironment();
     QVERIFY(m_dir.isValid());
     QVERIFY(!fullReport().isEmpty());
@@ -594,6 +596,12 @@ void tst_HostileReports::hugeAttributeValues()
 
     // The exports work on what was read; a file name that is too long is skipped.
     QTemporaryDir images;
+    if (QByteArray(QTest::currentDataTag()) == "screenshot type of a megabyte") {
+        WarningGuard::expect(
+            QtWarningMsg,
+            QRegularExpression(QStringLiteral("^cannot open image file .* \"File name too "
+                                              "long\"$")));
+    }
     QSignalSpy imagesDone(&m_handler, &ReportConverter::Handler::imageExportComplete);
     m_handler.onExportImagesTo(QStringLiteral("report"), images.path());
     QCOMPARE(imagesDone.size(), 1);
