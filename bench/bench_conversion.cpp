@@ -5,6 +5,7 @@
 // Prints one "key value" line per figure so that scripts/bench can read them; a report is
 // generated when none is given.
 #include "corelibrary.h"
+#include "nulldevice.h"
 #include "reportconverter.h"
 #include "reportconverterhandler.h"
 #include "reportgenerator.h"
@@ -83,16 +84,6 @@ private:
     std::atomic<qint64> m_bytes {0};
     QByteArray m_tail;
     bool m_inHeadData = false;
-};
-
-class NullDevice : public QIODevice
-{
-public:
-    NullDevice() { open(QIODevice::WriteOnly); }
-
-protected:
-    qint64 readData(char *, qint64) override { return -1; }
-    qint64 writeData(const char *, qint64 length) override { return length; }
 };
 
 /// Records the longest gap between the ticks of a 5 ms timer on the current thread.

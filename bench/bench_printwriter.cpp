@@ -4,6 +4,7 @@
 // reads them); run it under /work/memcap for the peak memory. A report is generated when none is
 // given.
 #include "corelibrary.h"
+#include "nulldevice.h"
 #include "measuredvaluespdfwriter.h"
 #include "reportconverterhandler.h"
 #include "reportgenerator.h"
@@ -21,17 +22,6 @@
 #include <algorithm>
 
 namespace {
-
-/// Discards the HTML page: only the report model is wanted.
-class NullDevice : public QIODevice
-{
-public:
-    NullDevice() { open(QIODevice::WriteOnly); }
-
-protected:
-    qint64 readData(char *, qint64) override { return -1; }
-    qint64 writeData(const char *, qint64 length) override { return length; }
-};
 
 /// Reshapes a generated report of \a rows rows like the files of a long test: RIV values on the
 /// first channel only, all channels' settings recorded again every 300 rows (with a changed

@@ -71,9 +71,6 @@ public:
     /// \a xmlFileName is the base name of the image files.
     void exportImagesTo(const QString &xmlFileName, const QString &folder);
 
-    /// Marks for ThreadSanitizer that the handler's result happens before its delivery here.
-    bool event(QEvent *event) override;
-
 signals:
     void devicesChanged();
     void processingComplete(bool status);

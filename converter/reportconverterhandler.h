@@ -90,9 +90,6 @@ public:
     qint64 bytesRead() const { return m_reader.bytesRead(); }
     qint64 bytesTotal() const { return m_reader.bytesTotal(); }
 
-    /// Marks for ThreadSanitizer that the front's request happens before its delivery here.
-    bool event(QEvent *event) override;
-
     /// Aborts the conversions up to the \a count-th request received. Thread-safe.
     void abortThrough(quint64 count);
     /// What the next conversions write. Safe from any thread.

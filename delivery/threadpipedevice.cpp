@@ -1,39 +1,11 @@
 // In-memory one-way pipe between the converter's worker and the web engine.
 #include "threadpipedevice.h"
 
-#include "../platform/corelib/tsanannotations.h"
-
 #include <QByteArray>
 #include <QList>
-#include <QMutex>
 
 #include <cstring>
-
-namespace {
-
-/// QMutexLocker that also shows ThreadSanitizer the ordering the mutex gives: Qt's mutex is
-/// not instrumented, so without this every hand-over between writer and reader looks like a race.
-class AnnotatedMutexLocker
-{
-public:
-    explicit AnnotatedMutexLocker(QMutex *mutex) : m_mutex(mutex)
-    {
-        m_mutex->lock();
-        QUILLMERE_HAPPENS_AFTER(m_mutex);
-    }
-    ~AnnotatedMutexLocker()
-    {
-        QUILLMERE_HAPPENS_BEFORE(m_mutex);
-        m_mutex->unlock();
-    }
-    AnnotatedMutexLocker(const AnnotatedMutexLocker &) = delete;
-    AnnotatedMutexLocker &operator=(const AnnotatedMutexLocker &) = delete;
-
-private:
-    QMutex *const m_mutex;
-};
-
-} // namespace
+#include <mutex>
 
 /// The buffer both ends share; it lives as long as the longest-lived end.
 struct ThreadPipeDevice::Pipe
@@ -50,12 +22,14 @@ struct ThreadPipeDevice::Pipe
     int readOffset = 0;
     qint64 unread = 0;
     qint64 totalRead = 0;
-    mutable QMutex mutex;
+    // A standard mutex: ThreadSanitizer sees the ordering it gives, which it cannot for
+    // QMutex (futex based, inside uninstrumented Qt).
+    mutable std::mutex mutex;
 };
 
 qint64 ThreadPipeDevice::Pipe::write(const char *data, qint64 len)
 {
-    AnnotatedMutexLocker locker(&mutex);
+    const std::lock_guard<std::mutex> locker(mutex);
     // Nobody reads any more: the writer learns it from the failed write and may stop.
     if (readerClosed)
         return -1;
@@ -79,7 +53,7 @@ qint64 ThreadPipeDevice::Pipe::write(const char *data, qint64 len)
 
 qint64 ThreadPipeDevice::Pipe::read(char *data, qint64 maxSize)
 {
-    AnnotatedMutexLocker locker(&mutex);
+    const std::lock_guard<std::mutex> locker(mutex);
     qint64 total = 0;
     while (maxSize > 0 && !chunks.isEmpty()) {
         const QByteArray &chunk = chunks.first();
@@ -125,7 +99,7 @@ ThreadPipeDevice::ThreadPipeDevice() : m_pipe(std::make_shared<Pipe>()) { }
 
 ThreadPipeDevice::~ThreadPipeDevice()
 {
-    AnnotatedMutexLocker locker(&m_pipe->mutex);
+    const std::lock_guard<std::mutex> locker(m_pipe->mutex);
     m_pipe->readerClosed = true;
     m_pipe->chunks.clear();
     m_pipe->unread = 0;
@@ -138,20 +112,20 @@ bool ThreadPipeDevice::isSequential() const
 
 bool ThreadPipeDevice::atEnd() const
 {
-    AnnotatedMutexLocker locker(&m_pipe->mutex);
+    const std::lock_guard<std::mutex> locker(m_pipe->mutex);
     return m_pipe->chunks.isEmpty() && (m_pipe->finished || m_pipe->readerClosed);
 }
 
 qint64 ThreadPipeDevice::bytesAvailable() const
 {
-    AnnotatedMutexLocker locker(&m_pipe->mutex);
+    const std::lock_guard<std::mutex> locker(m_pipe->mutex);
     return QIODevice::bytesAvailable() + m_pipe->unread;
 }
 
 void ThreadPipeDevice::close()
 {
     {
-        AnnotatedMutexLocker locker(&m_pipe->mutex);
+        const std::lock_guard<std::mutex> locker(m_pipe->mutex);
         m_pipe->readerClosed = true;
         m_pipe->chunks.clear();
         m_pipe->unread = 0;
@@ -163,7 +137,7 @@ void ThreadPipeDevice::close()
 void ThreadPipeDevice::finishWriting()
 {
     {
-        AnnotatedMutexLocker locker(&m_pipe->mutex);
+        const std::lock_guard<std::mutex> locker(m_pipe->mutex);
         m_pipe->finished = true;
     }
     emit readyRead();
@@ -176,19 +150,19 @@ std::unique_ptr<QIODevice> ThreadPipeDevice::createWriter()
 
 bool ThreadPipeDevice::isReaderClosed() const
 {
-    AnnotatedMutexLocker locker(&m_pipe->mutex);
+    const std::lock_guard<std::mutex> locker(m_pipe->mutex);
     return m_pipe->readerClosed;
 }
 
 qint64 ThreadPipeDevice::totalBytesRead() const
 {
-    AnnotatedMutexLocker locker(&m_pipe->mutex);
+    const std::lock_guard<std::mutex> locker(m_pipe->mutex);
     return m_pipe->totalRead;
 }
 
 qint64 ThreadPipeDevice::bufferedBytes() const
 {
-    AnnotatedMutexLocker locker(&m_pipe->mutex);
+    const std::lock_guard<std::mutex> locker(m_pipe->mutex);
     qint64 held = 0;
     for (const QByteArray &chunk : std::as_const(m_pipe->chunks))
         held += chunk.size();

@@ -58,19 +58,31 @@ QByteArray repairDestination(const QByteArray &hex, bool *changed)
     return result;
 }
 
-QByteArray repairBfChar(const QByteArray &block, bool *changed)
+/// \a block with capture \a group of every match of \a pattern replaced by what \a replace makes
+/// of the match.
+template<typename Replace>
+QByteArray replaceMatches(const QByteArray &block, const QRegularExpression &pattern, int group,
+                          Replace replace)
 {
-    static const QRegularExpression pair(QStringLiteral("<([0-9A-Fa-f]+)>\\s*<([0-9A-Fa-f]+)>"));
     QByteArray result;
     const QString text = QString::fromLatin1(block);
     int last = 0;
-    for (auto it = pair.globalMatch(text); it.hasNext();) {
+    for (auto it = pattern.globalMatch(text); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();
-        result += block.mid(last, match.capturedStart(2) - last);
-        result += repairDestination(match.captured(2).toLatin1(), changed);
-        last = match.capturedEnd(2);
+        result += block.mid(last, match.capturedStart(group) - last);
+        result += replace(match);
+        last = match.capturedEnd(group);
     }
     return result + block.mid(last);
+}
+
+QByteArray repairBfChar(const QByteArray &block, bool *changed)
+{
+    static const QRegularExpression pair(QStringLiteral("<([0-9A-Fa-f]+)>\\s*<([0-9A-Fa-f]+)>"));
+    return replaceMatches(block, pair, 2,
+                          [changed](const QRegularExpressionMatch &match) -> QByteArray {
+                              return repairDestination(match.captured(2).toLatin1(), changed);
+                          });
 }
 
 QByteArray repairBfRange(const QByteArray &block, bool *changed)
@@ -78,43 +90,35 @@ QByteArray repairBfRange(const QByteArray &block, bool *changed)
     static const QRegularExpression range(QStringLiteral(
         "<([0-9A-Fa-f]+)>\\s*<([0-9A-Fa-f]+)>\\s*(?:<([0-9A-Fa-f]+)>|\\[([^\\]]*)\\])"));
     static const QRegularExpression element(QStringLiteral("<([0-9A-Fa-f]+)>"));
-    QByteArray result;
-    const QString text = QString::fromLatin1(block);
-    int last = 0;
-    for (auto it = range.globalMatch(text); it.hasNext();) {
-        const QRegularExpressionMatch match = it.next();
-        result += block.mid(last, match.capturedStart(0) - last);
-        last = match.capturedEnd(0);
-        const QByteArray low = match.captured(1).toLatin1();
-        const QByteArray high = match.captured(2).toLatin1();
-        QList<QByteArray> destinations;
-        if (match.capturedLength(3) > 0) {
-            // One start value counting up: spelt out when a radical lies in the range.
-            const uint first = match.captured(3).toUInt(nullptr, 16);
-            const uint count = high.toUInt(nullptr, 16) - low.toUInt(nullptr, 16) + 1;
-            bool touches = match.capturedLength(3) == 4 && count <= 256;
-            if (touches) {
-                touches = false;
+    return replaceMatches(
+        block, range, 0, [changed](const QRegularExpressionMatch &match) -> QByteArray {
+            const QByteArray low = match.captured(1).toLatin1();
+            const QByteArray high = match.captured(2).toLatin1();
+            QList<QByteArray> destinations;
+            if (match.capturedLength(3) > 0) {
+                // One start value counting up: spelt out when a radical lies in the range.
+                const uint first = match.captured(3).toUInt(nullptr, 16);
+                const uint count = high.toUInt(nullptr, 16) - low.toUInt(nullptr, 16) + 1;
+                bool touches = match.capturedLength(3) == 4 && count <= 256;
+                if (touches) {
+                    touches = false;
+                    for (uint step = 0; step < count; ++step)
+                        touches = touches || isRadical(first + step);
+                }
+                if (!touches)
+                    return match.captured(0).toLatin1();
                 for (uint step = 0; step < count; ++step)
-                    touches = touches || isRadical(first + step);
+                    destinations
+                        << QByteArray::number(first + step, 16).toUpper().rightJustified(4, '0');
+            } else {
+                for (auto e = element.globalMatch(match.captured(4)); e.hasNext();)
+                    destinations << e.next().captured(1).toLatin1();
             }
-            if (!touches) {
-                result += match.captured(0).toLatin1();
-                continue;
-            }
-            for (uint step = 0; step < count; ++step)
-                destinations
-                    << QByteArray::number(first + step, 16).toUpper().rightJustified(4, '0');
-        } else {
-            for (auto e = element.globalMatch(match.captured(4)); e.hasNext();)
-                destinations << e.next().captured(1).toLatin1();
-        }
-        QByteArray array;
-        for (const QByteArray &destination : qAsConst(destinations))
-            array += '<' + repairDestination(destination, changed) + "> ";
-        result += '<' + low + "> <" + high + "> [" + array.trimmed() + ']';
-    }
-    return result + block.mid(last);
+            QByteArray array;
+            for (const QByteArray &destination : qAsConst(destinations))
+                array += '<' + repairDestination(destination, changed) + "> ";
+            return QByteArray('<' + low + "> <" + high + "> [" + array.trimmed() + ']');
+        });
 }
 
 /// Applies \a repair to every block between \a begin and \a end.

@@ -132,7 +132,7 @@ QString build(const ReportOptionsViewModel &options)
     document.insert(QStringLiteral("logoUrl"),
                     options.companyLogoUrl().toString(QUrl::FullyEncoded));
     document.insert(QStringLiteral("logoWidth"),
-                    numberText(options.companyLogoWidth()) + QLatin1Char('%'));
+                    QString(numberText(options.companyLogoWidth()) + QLatin1Char('%')));
     document.insert(QStringLiteral("logoTop"), QLatin1String(placement.top));
     document.insert(QStringLiteral("logoLeft"), QLatin1String(placement.left));
     document.insert(QStringLiteral("logoRight"), QLatin1String(placement.right));

@@ -607,7 +607,8 @@ void ReportOptionsViewModel::apply(QVariantMap map)
         if (!map.contains(name))
             continue;
         const QVariant value = map.value(name);
-        const QMetaProperty property = meta->property(meta->indexOfProperty(name.toLatin1()));
+        const QMetaProperty property
+            = meta->property(meta->indexOfProperty(name.toLatin1().constData()));
         if (!fitsPropertyType(value, property.userType())) {
             qCWarning(lcViewModel)
                 << "ignoring setting" << name << "of unexpected type" << value.typeName();

@@ -121,6 +121,17 @@ void printOutcomeLines(const QString &report, const Batch::Outcome &outcome)
 
 namespace Batch {
 
+const QString &outputName()
+{
+    static const QString name = QStringLiteral("o");
+    return name;
+}
+
+QCommandLineOption outputOption(const QString &valueName, const QString &description)
+{
+    return QCommandLineOption({outputName(), QStringLiteral("output")}, description, valueName);
+}
+
 QList<QCommandLineOption> options()
 {
     return {

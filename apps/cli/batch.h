@@ -21,6 +21,10 @@ constexpr int exitOk = 0;
 constexpr int exitFailed = 1;
 constexpr int exitUsage = 2;
 
+/// The name of the output option, "o".
+const QString &outputName();
+/// -o, --output with the value name and the description of a command.
+QCommandLineOption outputOption(const QString &valueName, const QString &description);
 /// --jobs and --quiet.
 QList<QCommandLineOption> options();
 /// --quiet alone, for a command that runs one report at a time.

@@ -45,7 +45,6 @@ constexpr double minimumFontSize = 0.1;
 constexpr double maximumFontSize = 100.0;
 constexpr qint64 maximumOptionsFileSize = 1024 * 1024;
 
-const QString outputName = QStringLiteral("o");
 const QString pageSizeName = QStringLiteral("page-size");
 const QString orientationName = QStringLiteral("orientation");
 const QString fontSizeName = QStringLiteral("font-size");
@@ -88,7 +87,7 @@ QString fontSizeProblem(const QString &text)
 
 QString validatePdf(const QCommandLineParser &parser)
 {
-    if (parser.value(outputName).isEmpty())
+    if (parser.value(Batch::outputName()).isEmpty())
         return QStringLiteral("pdf needs an output file (-o FILE)");
     if (parser.isSet(pageSizeName) && parser.value(pageSizeName).trimmed().isEmpty())
         return QStringLiteral("--page-size needs a page size name");
@@ -100,10 +99,10 @@ QString validatePdf(const QCommandLineParser &parser)
         return fontSizeProblem(parser.value(fontSizeName));
     if (parser.isSet(optionsName) && parser.value(optionsName).isEmpty())
         return QStringLiteral("--options needs a JSON file");
-    if (parser.positionalArguments().size() > 1 && !parser.isSet(outputName))
+    if (parser.positionalArguments().size() > 1 && !parser.isSet(Batch::outputName()))
         return QStringLiteral("pdf of several reports needs an output folder (-o FOLDER)");
     // Checked before the web engine starts, which may not start at all.
-    return Batch::sameFileProblem(parser.positionalArguments(), parser.value(outputName));
+    return Batch::sameFileProblem(parser.positionalArguments(), parser.value(Batch::outputName()));
 }
 
 // ---- the options document ---------------------------------------------------------------------
@@ -493,7 +492,7 @@ int runPdf(const QCommandLineParser &parser, const QStringList &reports)
 
     QString planProblem;
     const QVector<Batch::Plan> plans
-        = Batch::plan(reports, parser.value(outputName), QStringLiteral(".pdf"),
+        = Batch::plan(reports, parser.value(Batch::outputName()), QStringLiteral(".pdf"),
                       Batch::OutputKind::File, &planProblem);
     if (!planProblem.isEmpty()) {
         Batch::printLine(planProblem);
@@ -550,10 +549,9 @@ Command pdfCommand()
     pdf.application = Command::Application::Gui;
     pdf.prepareApplication = PagePrinter::prepareApplication;
     pdf.options = QList<QCommandLineOption> {
-        QCommandLineOption({outputName, QStringLiteral("output")},
-                           QStringLiteral("The PDF file to write (the folder for several "
-                                          "reports: FOLDER/<name>.pdf)."),
-                           QStringLiteral("FILE|FOLDER")),
+        Batch::outputOption(QStringLiteral("FILE|FOLDER"),
+                            QStringLiteral("The PDF file to write (the folder for several "
+                                           "reports: FOLDER/<name>.pdf).")),
         QCommandLineOption(pageSizeName,
                            QStringLiteral("Paper size: A4 (default), Letter, Legal, A3, Ledger, "
                                           "A2, A1, A0 or A5."),

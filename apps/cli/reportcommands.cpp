@@ -28,8 +28,6 @@ namespace {
 constexpr int exitOk = 0;
 constexpr int exitFailed = 1;
 
-const QString outputName = QStringLiteral("o");
-
 const QStringList &pdQuantities()
 {
     static const QStringList keys
@@ -52,10 +50,7 @@ void reportProblem(const QString &message)
     Batch::printLine(message);
 }
 
-QCommandLineOption outputOption(const QString &valueName, const QString &description)
-{
-    return QCommandLineOption({outputName, QStringLiteral("output")}, description, valueName);
-}
+using Batch::outputOption;
 
 int defaultJobs()
 {
@@ -67,7 +62,7 @@ QString validateBatch(const QCommandLineParser &parser, const QString &command)
     const QString problem = Batch::validate(parser);
     if (!problem.isEmpty())
         return problem;
-    if (parser.positionalArguments().size() > 1 && parser.value(outputName).isEmpty())
+    if (parser.positionalArguments().size() > 1 && parser.value(Batch::outputName()).isEmpty())
         return QStringLiteral("%1 of several reports needs an output folder (-o FOLDER)")
             .arg(command);
     return {};
@@ -79,7 +74,7 @@ int runPlanned(const QCommandLineParser &parser, const QStringList &reports, con
 {
     QString problem;
     const QVector<Batch::Plan> plans
-        = Batch::plan(reports, parser.value(outputName), suffix, kind, &problem);
+        = Batch::plan(reports, parser.value(Batch::outputName()), suffix, kind, &problem);
     if (!problem.isEmpty()) {
         reportProblem(problem);
         return exitFailed;
@@ -91,6 +86,22 @@ int runPlanned(const QCommandLineParser &parser, const QStringList &reports, con
 Batch::Outcome afterWriting(const Batch::Plan &plan, const ConverterSession &session)
 {
     return Batch::judgeRead(plan.report, session);
+}
+
+/// Runs \a write in the writing phase, then judges the report; a failed write makes the outcome
+/// a failure with \a writeProblem.
+template<typename Write>
+Batch::Outcome writeAndJudge(const Batch::Plan &plan, const ConverterSession &session,
+                             Batch::Progress &progress, Write write, const QString &writeProblem)
+{
+    progress.setPhase(Batch::Progress::Phase::Writing);
+    const bool saved = write();
+    Batch::Outcome outcome = afterWriting(plan, session);
+    if (!saved) {
+        outcome.ok = false;
+        outcome.problem = writeProblem;
+    }
+    return outcome;
 }
 
 // ---- html -------------------------------------------------------------------------------------
@@ -202,7 +213,7 @@ Batch::Outcome htmlOne(const Batch::Plan &plan, Batch::Progress &progress, bool 
 int runHtml(const QCommandLineParser &parser, const QStringList &reports)
 {
     const bool standalone = parser.isSet(standaloneName);
-    if (parser.value(outputName).isEmpty())
+    if (parser.value(Batch::outputName()).isEmpty())
         return htmlToStdout(reports.constFirst(), standalone);
     return runPlanned(parser, reports, QStringLiteral(".html"), Batch::OutputKind::File,
                       [standalone](const Batch::Plan &plan, Batch::Progress &progress) {
@@ -320,7 +331,7 @@ QString csvCharactersProblem(const QString &separator, const QString &decimalPoi
 
 QString validateCsv(const QCommandLineParser &parser)
 {
-    if (parser.value(outputName).isEmpty())
+    if (parser.value(Batch::outputName()).isEmpty())
         return QStringLiteral("csv needs an output file (-o FILE)");
     const QString problem = csvCharactersProblem(unescapedSeparator(parser.value(separatorName)),
                                                  parser.value(decimalPointName));
@@ -380,15 +391,10 @@ Batch::Outcome csvOne(const QCommandLineParser &parser, const Batch::Plan &plan,
             return outcome;
         }
     }
-    progress.setPhase(Batch::Progress::Phase::Writing);
-    const bool saved = session.saveCsv(plan.output, options);
-    Batch::Outcome outcome = afterWriting(plan, session);
-    if (!saved) {
-        outcome.ok = false;
-        outcome.problem = QStringLiteral("%1: the CSV file %2 could not be written")
-                              .arg(Batch::name(plan.report), plan.output);
-    }
-    return outcome;
+    return writeAndJudge(
+        plan, session, progress, [&] { return session.saveCsv(plan.output, options); },
+        QStringLiteral("%1: the CSV file %2 could not be written")
+            .arg(Batch::name(plan.report), plan.output));
 }
 
 int runCsv(const QCommandLineParser &parser, const QStringList &reports)
@@ -403,7 +409,7 @@ int runCsv(const QCommandLineParser &parser, const QStringList &reports)
 
 QString validateImages(const QCommandLineParser &parser)
 {
-    if (parser.value(outputName).isEmpty())
+    if (parser.value(Batch::outputName()).isEmpty())
         return QStringLiteral("images needs an output folder (-o FOLDER)");
     return validateBatch(parser, QStringLiteral("images"));
 }
@@ -432,15 +438,11 @@ Batch::Outcome imagesOne(const Batch::Plan &plan, Batch::Progress &progress)
                               .arg(Batch::name(plan.report), plan.output);
         return outcome;
     }
-    progress.setPhase(Batch::Progress::Phase::Writing);
-    const bool saved = session.exportImages(imageBaseName(plan.report), plan.output);
-    outcome = afterWriting(plan, session);
-    if (!saved) {
-        outcome.ok = false;
-        outcome.problem = QStringLiteral("%1: the screenshots could not be saved in %2")
-                              .arg(Batch::name(plan.report), plan.output);
-    }
-    return outcome;
+    return writeAndJudge(
+        plan, session, progress,
+        [&] { return session.exportImages(imageBaseName(plan.report), plan.output); },
+        QStringLiteral("%1: the screenshots could not be saved in %2")
+            .arg(Batch::name(plan.report), plan.output));
 }
 
 int runImages(const QCommandLineParser &parser, const QStringList &reports)

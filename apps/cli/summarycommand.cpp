@@ -25,7 +25,6 @@
 
 namespace {
 
-const QString outputName = QStringLiteral("o");
 const QString formatName = QStringLiteral("format");
 const QString shortestName = QStringLiteral("shortest-numbers");
 
@@ -56,11 +55,8 @@ struct ReportSummary
     QString file;
     bool ok = true;
     QString problem;
-    QString orderNumber;
-    QString specimen;
-    QString customer;
-    std::optional<QDate> date;
-    std::optional<double> testVoltage;
+    /// The report's test information, as read.
+    quillmere::TestInfo test;
     std::optional<double> duration;
     std::map<int, ChannelSummary> channels;
 };
@@ -160,13 +156,8 @@ ReportSummary summarise(const QString &report)
                                     : QStringLiteral("incomplete: %1"))
                               .arg(plainProblems);
     }
-    if (const auto &info = handler.testInfo()) {
-        summary.orderNumber = info->orderNumber;
-        summary.specimen = info->specimenNumberAndType;
-        summary.customer = info->customer;
-        summary.date = info->reportDate;
-        summary.testVoltage = info->testVoltage;
-    }
+    if (const auto &info = handler.testInfo())
+        summary.test = *info;
     const auto &rows = handler.measuredValues().rows();
     if (!rows.empty())
         summary.duration = rows.rbegin()->first - rows.begin()->first;
@@ -217,9 +208,10 @@ Table tableOf(const std::vector<ReportSummary> &summaries, bool shortest)
     table.header << tr("Problem");
     for (const ReportSummary &summary : summaries) {
         QStringList cells;
-        cells << summary.file << summary.orderNumber << summary.specimen << summary.customer
-              << (summary.date ? summary.date->toString(Qt::ISODate) : QString())
-              << number(summary.testVoltage) << number(summary.duration);
+        const quillmere::TestInfo &test = summary.test;
+        cells << summary.file << test.orderNumber << test.specimenNumberAndType << test.customer
+              << (test.reportDate ? test.reportDate->toString(Qt::ISODate) : QString())
+              << number(test.testVoltage) << number(summary.duration);
         for (const auto &[id, count] : sets) {
             const auto found = summary.channels.find(id);
             const ChannelSummary channel
@@ -252,7 +244,7 @@ QString csvCell(const QString &text)
 
 QByteArray asCsv(const Table &table)
 {
-    const auto line = [](const QStringList &cells, bool quoteAll) {
+    const auto line = [](const QStringList &cells, bool quoteAll) -> QString {
         QStringList out;
         for (const QString &cell : cells)
             out << (quoteAll || cell.isEmpty() || !cell.at(0).isDigit() ? csvCell(cell) : cell);
@@ -266,7 +258,7 @@ QByteArray asCsv(const Table &table)
 
 QByteArray asMarkdown(const Table &table)
 {
-    const auto line = [](const QStringList &cells) {
+    const auto line = [](const QStringList &cells) -> QString {
         QStringList out;
         for (QString cell : cells)
             out << cell.replace(QLatin1Char('|'), QLatin1String("\\|"))
@@ -288,14 +280,14 @@ QString validateSummary(const QCommandLineParser &parser)
     const QString format = parser.value(formatName);
     if (format != QLatin1String("csv") && format != QLatin1String("markdown"))
         return QStringLiteral("--format must be csv or markdown, not \"%1\"").arg(format);
-    if (format == QLatin1String("csv") && parser.value(outputName).isEmpty())
+    if (format == QLatin1String("csv") && parser.value(Batch::outputName()).isEmpty())
         return QStringLiteral("summary needs an output file (-o FILE.csv) or --format markdown");
     return Batch::validate(parser);
 }
 
 int runSummary(const QCommandLineParser &parser, const QStringList &reports)
 {
-    const QString output = parser.value(outputName);
+    const QString output = parser.value(Batch::outputName());
     for (const QString &report : reports) {
         if (!output.isEmpty() && quillmere::isSameFile(report, output)) {
             Batch::printLine(QStringLiteral("the output %1 is the report %2 itself; nothing "
@@ -323,9 +315,11 @@ int runSummary(const QCommandLineParser &parser, const QStringList &reports)
     // Test-date order; reports without a date after those with one, in the order given.
     std::stable_sort(summaries.begin(), summaries.end(),
                      [](const ReportSummary &a, const ReportSummary &b) {
-                         if (a.date.has_value() != b.date.has_value())
-                             return a.date.has_value();
-                         return a.date && *a.date < *b.date;
+                         const auto &dateA = a.test.reportDate;
+                         const auto &dateB = b.test.reportDate;
+                         if (dateA.has_value() != dateB.has_value())
+                             return dateA.has_value();
+                         return dateA && *dateA < *dateB;
                      });
     bool allOk = true;
     for (const ReportSummary &summary : summaries) {
@@ -375,10 +369,9 @@ Command summaryCommand()
                                          "and mean PD, the maximum RMS voltage and the "
                                          "results (SI units).");
     summary.options = QList<QCommandLineOption> {
-        QCommandLineOption({outputName, QStringLiteral("output")},
-                           QStringLiteral("The CSV file to write (standard output with "
-                                          "--format markdown)."),
-                           QStringLiteral("FILE.csv")),
+        Batch::outputOption(QStringLiteral("FILE.csv"),
+                            QStringLiteral("The CSV file to write (standard output with "
+                                           "--format markdown).")),
         QCommandLineOption(formatName,
                            QStringLiteral("csv (default) or markdown."), QStringLiteral("FORMAT"),
                            QStringLiteral("csv")),

@@ -1,7 +1,7 @@
 // Facts about the running application.
 #include "applicationinfo.h"
 
-#include "logging.h"
+#include "coreliblogging.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -20,8 +20,7 @@ QString ApplicationInfo::getSettingsPath() const
     return path;
 }
 
-template<>
-ApplicationInfo &Singleton<ApplicationInfo>::instance()
+template<> ApplicationInfo &Singleton<ApplicationInfo>::instance()
 {
     static ApplicationInfo object;
     return object;

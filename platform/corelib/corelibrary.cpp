@@ -1,7 +1,7 @@
 // Start and stop of the core library by the components that load it.
 #include "corelibrary.h"
 
-#include "logging.h"
+#include "coreliblogging.h"
 #include "timespan.h"
 
 #include <QMutex>

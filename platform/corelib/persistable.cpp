@@ -1,7 +1,7 @@
 // Objects that save their state into a QVariantMap and restore it from one.
 #include "persistable.h"
 
-#include "logging.h"
+#include "coreliblogging.h"
 
 #include <QMetaEnum>
 #include <QMetaProperty>

@@ -2,7 +2,7 @@
 #include "translationmanager.h"
 
 #include "applicationinfo.h"
-#include "logging.h"
+#include "coreliblogging.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -70,6 +70,17 @@ char *trimFraction(char *begin, char *end)
 }
 
 /// True for texts such as "-0" that rounding left without any non-zero digit.
+/// Appends the \a length digits at \a begin to \a out with \a decimalPoint for their '.'.
+void appendDigits(QString &out, const char *begin, int length, QChar decimalPoint)
+{
+    const void *point = std::memchr(begin, '.', static_cast<size_t>(length));
+    const int pointIndex
+        = point ? out.size() + static_cast<int>(static_cast<const char *>(point) - begin) : -1;
+    out += QLatin1String(begin, length);
+    if (pointIndex >= 0)
+        out[pointIndex] = decimalPoint;
+}
+
 bool isNegativeZero(const char *begin, const char *end)
 {
     if (begin == end || *begin != '-')
@@ -294,13 +305,7 @@ void ValueFormatter::appendFixed(QString &out, double value, int decimals) const
     const char *end = trimFraction(buffer, result.ptr);
     if (isNegativeZero(begin, end))
         ++begin;
-    const int length = static_cast<int>(end - begin);
-    const void *point = std::memchr(begin, '.', static_cast<size_t>(length));
-    const int pointIndex
-        = point ? out.size() + static_cast<int>(static_cast<const char *>(point) - begin) : -1;
-    out += QLatin1String(begin, length);
-    if (pointIndex >= 0)
-        out[pointIndex] = m_decimalPoint;
+    appendDigits(out, begin, static_cast<int>(end - begin), m_decimalPoint);
 }
 
 void ValueFormatter::appendScientific(QString &out, double value) const
@@ -315,13 +320,7 @@ void ValueFormatter::appendScientific(QString &out, double value) const
     char *exponent = static_cast<char *>(std::memchr(buffer, 'e', result.ptr - buffer));
     char *mantissaEnd = exponent ? exponent : result.ptr;
     const char *trimmedEnd = trimFraction(buffer, mantissaEnd);
-    const int mantissaLength = static_cast<int>(trimmedEnd - buffer);
-    const void *point = std::memchr(buffer, '.', static_cast<size_t>(mantissaLength));
-    const int pointIndex
-        = point ? out.size() + static_cast<int>(static_cast<const char *>(point) - buffer) : -1;
-    out += QLatin1String(buffer, mantissaLength);
-    if (pointIndex >= 0)
-        out[pointIndex] = m_decimalPoint;
+    appendDigits(out, buffer, static_cast<int>(trimmedEnd - buffer), m_decimalPoint);
     out += QLatin1String(mantissaEnd, static_cast<int>(result.ptr - mantissaEnd));
 }
 

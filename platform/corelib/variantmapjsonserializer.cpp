@@ -1,7 +1,7 @@
 // Reads and writes a QVariantMap as a JSON object file.
 #include "variantmapjsonserializer.h"
 
-#include "logging.h"
+#include "coreliblogging.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,6 @@
 // The assessment table written for real report files.
 #include "assessmenttestutils.h"
+#include "warningguard.h"
 
 #include <QTest>
 
@@ -24,6 +25,7 @@ private:
 
 void TestAssessmentTable::initTestCase()
 {
+    WarningGuard::install();
     QLocale::setDefault(QLocale(QLocale::English));
     ReportConverter::Handler handler;
     m_mixed = pageOf(handler, fixturePath(QStringLiteral("assessment_mixed.kvxml")));

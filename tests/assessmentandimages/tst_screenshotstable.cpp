@@ -1,5 +1,6 @@
 // The screenshots table written for real report files.
 #include "assessmenttestutils.h"
+#include "warningguard.h"
 
 #include <QTest>
 
@@ -24,6 +25,7 @@ private:
 
 void TestScreenshotsTable::initTestCase()
 {
+    WarningGuard::install();
     QLocale::setDefault(QLocale(QLocale::English));
     ReportConverter::Handler handler;
     m_page = pageOf(handler, fixturePath(QStringLiteral("screenshots.kvxml")));

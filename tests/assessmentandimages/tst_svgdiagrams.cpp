@@ -1,5 +1,6 @@
 // The time and Q(V) diagrams, written into the page and recreated on request.
 #include "assessmenttestutils.h"
+#include "warningguard.h"
 
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -90,6 +91,7 @@ Recreated recreateDiagrams(ReportConverter::Handler &handler, int deviceId, cons
 
 void TestSvgDiagrams::initTestCase()
 {
+    WarningGuard::install();
     QLocale::setDefault(QLocale(QLocale::English));
     ReportConverter::Handler handler;
     m_page = pageOf(handler, fixturePath(QStringLiteral("diagrams.kvxml")));

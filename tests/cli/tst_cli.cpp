@@ -1,6 +1,7 @@
 // quillmere-report as a user runs it: exit codes, messages, the page and the exported files.
 #include "clitestutils.h"
 #include "nonregularfiles.h"
+#include "warningguard.h"
 
 #include <QDir>
 #include <QFile>
@@ -125,6 +126,7 @@ private:
 
 void TestCli::initTestCase()
 {
+    WarningGuard::install();
     QVERIFY(m_config.isValid());
     QVERIFY(m_work.isValid());
     QVERIFY2(QFile::exists(toolPath(tool)), qPrintable(toolPath(tool)));

@@ -1,5 +1,6 @@
 // quillmere-generate-report: reproducible, well-formed reports with the requested shape.
 #include "clitestutils.h"
+#include "warningguard.h"
 
 #include <QFile>
 #include <QHash>
@@ -141,6 +142,7 @@ private:
 
 void TestReportGenerator::initTestCase()
 {
+    WarningGuard::install();
     QVERIFY(m_config.isValid());
     QVERIFY(m_work.isValid());
     QVERIFY2(QFile::exists(toolPath(tool)), qPrintable(toolPath(tool)));

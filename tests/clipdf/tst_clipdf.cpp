@@ -1,5 +1,7 @@
 // quillmere-report pdf as a user runs it: exit codes and messages, and the printed file read
 // back with poppler's pdfinfo and pdftotext.
+#include "warningguard.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -144,6 +146,7 @@ private:
 
 void TestCliPdf::initTestCase()
 {
+    WarningGuard::install();
     QVERIFY(m_config.isValid());
     QVERIFY(m_work.isValid());
     QVERIFY2(QFile::exists(toolPath(QStringLiteral("quillmere-report"))),

@@ -5,6 +5,7 @@
 #include "hostile/hostiletestutils.h"
 #include "reader/readertestutils.h"
 #include "reportconverterhandler.h"
+#include "warningguard.h"
 
 #include <QDir>
 #include <QFile>
@@ -155,6 +156,7 @@ private:
 
 void tst_XmlConformance::initTestCase()
 {
+    WarningGuard::install();
     readertest::prepareEnvironment();
     if (!QFileInfo::exists(suiteDir + QStringLiteral("/xmlconf.xml")))
         QSKIP(qPrintable(QStringLiteral("the XML conformance suite is not at %1").arg(suiteDir)));

@@ -1,6 +1,7 @@
 // Tests of the core library's start and stop and of the time span type.
 #include "corelibrary.h"
 #include "timespan.h"
+#include "warningguard.h"
 
 #include <QtTest>
 
@@ -14,6 +15,7 @@ class TestCoreLibrary : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { WarningGuard::install(); }
     void countsNestedInitialisation();
     void registersTimespanMetaType();
     void convertsSeconds_data();
@@ -33,7 +35,7 @@ void TestCoreLibrary::countsNestedInitialisation()
     QVERIFY(!CoreLibrary::isInitialized());
     QVERIFY(CoreLibrary::identifier().isEmpty());
 
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("without a matching")));
+    WarningGuard::expect(QtWarningMsg, QRegularExpression(QStringLiteral("without a matching")));
     CoreLibrary::deinitialize();
     QVERIFY(!CoreLibrary::isInitialized());
 }

@@ -1,6 +1,7 @@
 // HOME unset or naming a missing folder: the programs use a private temporary folder, say so
 // once, and create nothing at the root or at the missing path.
 #include "homefolder.h"
+#include "warningguard.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -24,6 +25,7 @@ class TestHomeFolder : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { WarningGuard::install(); }
     void usableHomeIsKept();
     void missingHomeFallsBackToAPrivateFolder();
     void commandLineToolWithoutHome_data();

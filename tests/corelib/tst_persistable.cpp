@@ -1,6 +1,7 @@
 // Tests of the persistable bases: storing named properties and restoring them safely.
 #include "persistable.h"
 #include "variantmapjsonserializer.h"
+#include "warningguard.h"
 
 #include <QtTest>
 
@@ -71,6 +72,7 @@ class TestPersistable : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { WarningGuard::install(); }
     void storesNamedProperties();
     void storeToAddsEntries();
     void applyFromHandsMapToApply();
@@ -84,7 +86,7 @@ private slots:
 
 void TestPersistable::storesNamedProperties()
 {
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("no property .*missing")));
+    WarningGuard::expect(QtWarningMsg, QRegularExpression(QStringLiteral("no property .*missing")));
     Sample sample;
     sample.m_count = 3;
     sample.m_orientation = Sample::Landscape;
@@ -189,7 +191,7 @@ void TestPersistable::skipsValuesOfWrongType()
 
     Sample sample;
     if (skipped)
-        QTest::ignoreMessage(QtWarningMsg,
+        WarningGuard::expect(QtWarningMsg,
                              QRegularExpression(QStringLiteral("skipped the stored value of")));
     sample.apply({{name, stored}, {QStringLiteral("enabled"), true}});
     const QVariant actual = sample.property(name.toLatin1().constData());
@@ -200,7 +202,7 @@ void TestPersistable::skipsValuesOfWrongType()
 
 void TestPersistable::roundTripsThroughJsonFile()
 {
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("no property .*missing")));
+    WarningGuard::expect(QtWarningMsg, QRegularExpression(QStringLiteral("no property .*missing")));
     Sample original;
     original.m_count = 21;
     original.m_title = QStringLiteral("Ä \"quoted\"");
@@ -219,7 +221,7 @@ void TestPersistable::roundTripsThroughJsonFile()
 
     Sample restored;
     // The read-only property was stored as well; restoring it is refused.
-    QTest::ignoreMessage(QtWarningMsg,
+    WarningGuard::expect(QtWarningMsg,
                          QRegularExpression(QStringLiteral("skipped the stored value of .*fixed")));
     restored.applyFrom(loaded);
     QCOMPARE(restored.m_count, 21);

@@ -1,6 +1,7 @@
 // Tests of the translation manager: language names, signals, stored choice and catalogues.
 #include "applicationinfo.h"
 #include "translationmanager.h"
+#include "warningguard.h"
 
 #include <QtTest>
 
@@ -50,6 +51,7 @@ private slots:
 
 void TestTranslationManager::initTestCase()
 {
+    WarningGuard::install();
     // Keeps the user's own settings out of reach; the manager is created after this.
     QStandardPaths::setTestModeEnabled(true);
     QFile::remove(localeSettingsFile());

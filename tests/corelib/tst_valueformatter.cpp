@@ -2,6 +2,7 @@
 #include "quantity.h"
 #include "timespan.h"
 #include "valueformatter.h"
+#include "warningguard.h"
 
 #include <QtTest>
 
@@ -44,6 +45,7 @@ class TestValueFormatter : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { WarningGuard::install(); }
     void formatsSiValues_data();
     void formatsSiValues();
     void formatsUnitlessValues_data();

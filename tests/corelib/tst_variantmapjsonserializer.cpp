@@ -1,5 +1,6 @@
 // Tests of reading and writing variant maps as JSON files.
 #include "variantmapjsonserializer.h"
+#include "warningguard.h"
 
 #include <QtTest>
 
@@ -54,6 +55,7 @@ class TestVariantMapJsonSerializer : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { WarningGuard::install(); }
     void rejectsUnreadableFiles_data();
     void rejectsUnreadableFiles();
     void loadsObjectFile();
@@ -89,7 +91,7 @@ void TestVariantMapJsonSerializer::rejectsUnreadableFiles()
     QFETCH(QString, warning);
 
     if (!warning.isEmpty())
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
+        WarningGuard::expect(QtWarningMsg, QRegularExpression(warning));
     QVariantMap map = sentinelMap();
     QVERIFY(!VariantMapJsonSerializer::load(path, map));
     QCOMPARE(map, sentinelMap());
@@ -156,8 +158,8 @@ void TestVariantMapJsonSerializer::failsWhenFolderCannotExist()
     // A regular file where the folder should be stops the write also for root.
     const QString blocker = m_dir.filePath(QStringLiteral("blocker"));
     QVERIFY(writeFile(blocker, "not a folder"));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot create")));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot create")));
+    WarningGuard::expect(QtWarningMsg, QRegularExpression(QStringLiteral("cannot create")));
+    WarningGuard::expect(QtWarningMsg, QRegularExpression(QStringLiteral("cannot create")));
     QVERIFY(!VariantMapJsonSerializer::store(blocker + QStringLiteral("/settings.json"),
                                              sampleMap(), true));
     QVERIFY(!VariantMapJsonSerializer::store(blocker + QStringLiteral("/deeper/settings.json"),
@@ -182,7 +184,7 @@ void TestVariantMapJsonSerializer::keepsOldFileWhenWriteFails()
     rlimit limited = previous;
     limited.rlim_cur = 512;
     QVERIFY(setrlimit(RLIMIT_FSIZE, &limited) == 0);
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("failed")));
+    WarningGuard::expect(QtWarningMsg, QRegularExpression(QStringLiteral("failed")));
     const bool stored = VariantMapJsonSerializer::store(path, large, true);
     setrlimit(RLIMIT_FSIZE, &previous);
     std::signal(SIGXFSZ, previousHandler);

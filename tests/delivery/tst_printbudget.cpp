@@ -1,5 +1,6 @@
 // The memory estimate that refuses a print too large for the machine.
 #include "printbudget.h"
+#include "warningguard.h"
 
 #include <QtTest>
 
@@ -8,6 +9,7 @@ class TestPrintBudget : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { WarningGuard::install(); }
     void fits_data();
     void fits();
     void drawnTableFitsAtAnySize_data();

@@ -3,6 +3,7 @@
 #include "reportschemehandler.h"
 #include "testutils.h"
 #include "threadpipedevice.h"
+#include "warningguard.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -79,6 +80,7 @@ private:
 
 void TestReportSchemeHandler::initTestCase()
 {
+    WarningGuard::installForWebEngine();
     TestUtils::registerReportScheme();
     QVERIFY(m_tempDir.isValid());
 }

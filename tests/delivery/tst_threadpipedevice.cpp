@@ -1,5 +1,6 @@
 // Tests of the in-memory pipe between the converter's worker and the web engine.
 #include "threadpipedevice.h"
+#include "warningguard.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -10,6 +11,7 @@ class TestThreadPipeDevice : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { WarningGuard::install(); }
     void readsWhatWasWrittenInOrder_data();
     void readsWhatWasWrittenInOrder();
     void emptyPipeReadsNothing();

@@ -8,16 +8,17 @@
 #include "reader/readertestutils.h"
 #include "reportconverter.h"
 #include "reportgenerator.h"
+#include "warningguard.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QMutex>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <malloc.h>
+#include <mutex>
 
 namespace {
 
@@ -28,17 +29,17 @@ public:
     HashingDevice() { open(QIODevice::WriteOnly); }
     QByteArray result()
     {
-        const QMutexLocker locker(&m_mutex);
+        const std::lock_guard<std::mutex> locker(m_mutex);
         return m_hash.result();
     }
     qint64 size() const
     {
-        const QMutexLocker locker(&m_mutex);
+        const std::lock_guard<std::mutex> locker(m_mutex);
         return m_size;
     }
     QByteArray tail() const
     {
-        const QMutexLocker locker(&m_mutex);
+        const std::lock_guard<std::mutex> locker(m_mutex);
         return m_tail;
     }
 
@@ -46,7 +47,7 @@ protected:
     qint64 readData(char *, qint64) override { return -1; }
     qint64 writeData(const char *data, qint64 length) override
     {
-        const QMutexLocker locker(&m_mutex);
+        const std::lock_guard<std::mutex> locker(m_mutex);
         m_hash.addData(data, int(length));
         m_size += length;
         m_tail = (m_tail + QByteArray(data, int(qMin<qint64>(length, 64)))).right(64);
@@ -54,7 +55,8 @@ protected:
     }
 
 private:
-    mutable QMutex m_mutex;
+    // A standard mutex, so that ThreadSanitizer sees the hand-over from the worker.
+    mutable std::mutex m_mutex;
     QCryptographicHash m_hash {QCryptographicHash::Sha1};
     qint64 m_size = 0;
     QByteArray m_tail;
@@ -85,6 +87,7 @@ private:
 
 void tst_Endurance::initTestCase()
 {
+    WarningGuard::install();
     readertest::prepareEnvironment();
     QVERIFY(m_dir.isValid());
     const int megabytes = environmentInt("QUILLMERE_ENDURANCE_MB", 1);

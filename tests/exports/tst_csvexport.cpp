@@ -3,6 +3,7 @@
 #include "convertersupport.h"
 #include "reportconverterhandler.h"
 #include "reportgenerator.h"
+#include "warningguard.h"
 
 #include <QDir>
 #include <QFile>
@@ -86,6 +87,7 @@ private:
 
 void TestCsvExport::initTestCase()
 {
+    WarningGuard::install();
     QLocale::setDefault(QLocale(QLocale::English));
     QVERIFY(m_dir.isValid());
 }
@@ -344,15 +346,21 @@ void TestCsvExport::rowsLineUpWithHeader()
 void TestCsvExport::failures_data()
 {
     QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("warning");
 
-    QTest::newRow("folder does not exist") << QStringLiteral("missing/folder/out.csv");
-    QTest::newRow("target is a folder") << QStringLiteral("aFolder");
-    QTest::newRow("empty file name") << QString();
+    const QString cannotOpen = QStringLiteral("^cannot open CSV file ");
+    QTest::newRow("folder does not exist")
+        << QStringLiteral("missing/folder/out.csv") << cannotOpen;
+    QTest::newRow("target is a folder") << QStringLiteral("aFolder") << cannotOpen;
+    QTest::newRow("empty file name")
+        << QString() << QStringLiteral("^writing the CSV file failed ");
 }
 
 void TestCsvExport::failures()
 {
     QFETCH(QString, target);
+    QFETCH(QString, warning);
+    WarningGuard::expect(QtWarningMsg, QRegularExpression(warning));
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -376,6 +384,7 @@ void TestCsvExport::failedWriteIsReported()
         QSKIP("no /dev/full on this system");
     ReportConverter::Handler handler;
     QVERIFY(convert(handler, fixture(QStringLiteral("csv_settings.kvxml"))).succeeded());
+    WarningGuard::expect(QtWarningMsg, "writing the CSV file failed \"/dev/full\" \"\"");
     const ExportResult result
         = exportCsv(handler, deviceFull, false, QStringLiteral(","), QStringLiteral("."), true);
     QCOMPARE(result.signalCount, 1);

@@ -2,6 +2,7 @@
 // file mode, and never through a symbolic link planted at an output name.
 #include "convertersupport.h"
 #include "reportconverterhandler.h"
+#include "warningguard.h"
 
 #include <QDir>
 #include <QFile>
@@ -121,6 +122,7 @@ private:
 
 void TestExportFiles::initTestCase()
 {
+    WarningGuard::install();
     QLocale::setDefault(QLocale(QLocale::English));
     QVERIFY(convert(m_csvReport, fixture(QStringLiteral("csv_settings.kvxml"))).succeeded());
     QVERIFY(convert(m_imageReport, fixture(QStringLiteral("screenshots_names.kvxml"))).succeeded());
@@ -178,6 +180,10 @@ void TestExportFiles::failedCsvWriteKeepsTheOldFile()
     {
         FileSizeLimit limit(rlim_t(fullSize / 2));
         QVERIFY(limit.ok());
+        WarningGuard::expect(
+            QtWarningMsg,
+            QRegularExpression(QStringLiteral("^writing the CSV file failed \"%1\"")
+                                   .arg(QRegularExpression::escape(target))));
         QCOMPARE(exportCsv(m_csvReport, target).result, false);
     }
     QCOMPARE(contentOf(target), QByteArray("the previous export"));
@@ -192,6 +198,10 @@ void TestExportFiles::csvThroughSymlinkIsRefused()
     QVERIFY(writeFile(victim, "keep me"));
     const QString link = dir.filePath(QStringLiteral("out.csv"));
     QVERIFY(QFile::link(victim, link));
+    WarningGuard::expect(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^cannot open CSV "
+                                                           "file \"%1\" \"it is a symbolic link")
+                                                .arg(QRegularExpression::escape(link))));
     QCOMPARE(exportCsv(m_csvReport, link).result, false);
     QCOMPARE(contentOf(victim), QByteArray("keep me"));
     QVERIFY(QFileInfo(link).isSymLink());
@@ -214,6 +224,11 @@ void TestExportFiles::imageExportDoesNotFollowPlantedSymlinks()
     const QString victim = outside.filePath(QStringLiteral("precious.txt"));
     QVERIFY(writeFile(victim, "keep me"));
     QVERIFY(QFile::link(victim, folder.filePath(names.first())));
+    WarningGuard::expect(
+        QtWarningMsg,
+        QRegularExpression(QStringLiteral("^cannot open image file \"%1\" "
+                                          "\"it is a symbolic link")
+                               .arg(QRegularExpression::escape(folder.filePath(names.first())))));
     const ExportResult result = exportImages(m_imageReport, folder.path());
     QCOMPARE(result.signalCount, 1);
     QCOMPARE(result.result, false);
@@ -228,6 +243,16 @@ void TestExportFiles::failedImageWriteLeavesNoPartialFile()
 {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
+    // The names the export writes, learnt from an export into a clean folder: each write fails.
+    QTemporaryDir probe;
+    QVERIFY(probe.isValid() && exportImages(m_imageReport, probe.path()).result);
+    for (const QString &name : entries(probe.path())) {
+        WarningGuard::expect(
+            QtWarningMsg,
+            QRegularExpression(QStringLiteral("^writing the image file "
+                                              "failed \"%1\"")
+                                   .arg(QRegularExpression::escape(folder.filePath(name)))));
+    }
     {
         FileSizeLimit limit(16);
         QVERIFY(limit.ok());

@@ -2,6 +2,7 @@
 // export writes and their names.
 #include "convertersupport.h"
 #include "reportconverterhandler.h"
+#include "warningguard.h"
 
 #include <QDir>
 #include <QFile>
@@ -77,6 +78,7 @@ private slots:
 
 void TestImageExport::initTestCase()
 {
+    WarningGuard::install();
     QLocale::setDefault(QLocale(QLocale::English));
 }
 
@@ -265,6 +267,10 @@ void TestImageExport::failuresAreReported()
 
     ReportConverter::Handler handler;
     QVERIFY(convert(handler, fixture(QStringLiteral("screenshots_names.kvxml"))).succeeded());
+    WarningGuard::expect(
+        QtWarningMsg,
+        QRegularExpression(QStringLiteral("^cannot open image file \"%1\"")
+                               .arg(QRegularExpression::escape(dir.filePath(blocked)))));
     const ExportResult result = exportImages(handler, QStringLiteral("test"), folder.path());
     QCOMPARE(result.signalCount, 1);
     QCOMPARE(result.result, false);
@@ -282,6 +288,18 @@ void TestImageExport::missingFolderIsReported()
     const QString folder = root.filePath(QStringLiteral("missing"));
     ReportConverter::Handler handler;
     QVERIFY(convert(handler, fixture(QStringLiteral("screenshots_names.kvxml"))).succeeded());
+    // Every image of the report is refused.
+    for (const char *name :
+         {"test_screenshot-at_0.png", "test_screenshot-at_0.3-type_scope.png",
+          "test_screenshot-at_0.9-S3.png", "test_screenshot-at_12-A-1-type_prpd.png",
+          "test_screenshot-at_12-B-2-type_prpd.png"}) {
+        WarningGuard::expect(
+            QtWarningMsg,
+            QRegularExpression(QStringLiteral("^cannot open image file "
+                                              "\"%1/%2\" \"No such file or directory\"$")
+                                   .arg(QRegularExpression::escape(folder),
+                                        QRegularExpression::escape(QLatin1String(name)))));
+    }
     const ExportResult result = exportImages(handler, QStringLiteral("test"), folder);
     QCOMPARE(result.signalCount, 1);
     QCOMPARE(result.result, false);

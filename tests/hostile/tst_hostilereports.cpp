@@ -5,6 +5,7 @@
 #include "reader/readertestutils.h"
 #include "reportconverterhandler.h"
 #include "reportgenerator.h"
+#include "warningguard.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -18,6 +19,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <mutex>
 
 using namespace hostiletest;
 using readertest::convert;
@@ -118,7 +120,7 @@ public:
     QSemaphore proceed;
     QByteArray data() const
     {
-        const QMutexLocker locker(&m_mutex);
+        const std::lock_guard<std::mutex> locker(m_mutex);
         return m_data;
     }
 
@@ -131,14 +133,14 @@ protected:
             firstWrite.release();
             proceed.acquire();
         }
-        const QMutexLocker locker(&m_mutex);
+        const std::lock_guard<std::mutex> locker(m_mutex);
         m_data.append(data, int(length));
         return length;
     }
 
 private:
     bool m_passed = false;
-    mutable QMutex m_mutex;
+    mutable std::mutex m_mutex;
     QByteArray m_data;
 };
 
@@ -187,6 +189,7 @@ private:
 
 void tst_HostileReports::initTestCase()
 {
+    WarningGuard::install();
     readertest::prepareEnvironment();
     QVERIFY(m_dir.isValid());
     QVERIFY(!fullReport().isEmpty());
@@ -593,6 +596,12 @@ void tst_HostileReports::hugeAttributeValues()
 
     // The exports work on what was read; a file name that is too long is skipped.
     QTemporaryDir images;
+    if (QByteArray(QTest::currentDataTag()) == "screenshot type of a megabyte") {
+        WarningGuard::expect(
+            QtWarningMsg,
+            QRegularExpression(QStringLiteral("^cannot open image file .* \"File name too "
+                                              "long\"$")));
+    }
     QSignalSpy imagesDone(&m_handler, &ReportConverter::Handler::imageExportComplete);
     m_handler.onExportImagesTo(QStringLiteral("report"), images.path());
     QCOMPARE(imagesDone.size(), 1);

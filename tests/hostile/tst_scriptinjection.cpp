@@ -3,6 +3,7 @@
 #include "hostile/hostiletestutils.h"
 #include "reader/readertestutils.h"
 #include "reportconverterhandler.h"
+#include "warningguard.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -104,6 +105,7 @@ private:
 
 void tst_ScriptInjection::initTestCase()
 {
+    WarningGuard::install();
     readertest::prepareEnvironment();
     QVERIFY(m_dir.isValid());
     const QString path = readertest::writeReport(m_dir, reportWith(QStringLiteral("plain MARK")));

@@ -2,6 +2,7 @@
 // freedesktop.org tools, consistent with each other, and the file type recognised by Qt's MIME
 // database by name. (Qt does not read XML root elements; the rule is checked in the file.)
 #include "installtestutils.h"
+#include "warningguard.h"
 
 #include <QImage>
 #include <QMimeDatabase>
@@ -50,6 +51,7 @@ private:
 
 void TestDesktopFiles::initTestCase()
 {
+    WarningGuard::install();
     QVERIFY(m_data.isValid());
     // The file type goes into a MIME database of its own, which Qt reads before the system's.
     const QString packages = m_data.filePath(QStringLiteral("mime/packages"));

@@ -2,6 +2,7 @@
 // and plug-ins find their libraries through relative run paths, the stock qml runtime imports
 // the module with QML2_IMPORT_PATH as the only path variable, and the installed tools run.
 #include "installtestutils.h"
+#include "warningguard.h"
 
 #include <QDirIterator>
 #include <QRegularExpression>
@@ -39,6 +40,7 @@ private:
 
 void TestInstall::initTestCase()
 {
+    WarningGuard::install();
     QVERIFY(m_root.isValid());
     const QString staging = m_root.filePath(QStringLiteral("staging"));
     const QString cmake = QStringLiteral(QUILLMERE_CMAKE_COMMAND);

@@ -2,6 +2,7 @@
 // scripts/package does): its control fields and files, stripped binaries, no lintian error,
 // and the module imported by the stock qml runtime from the unpacked package alone.
 #include "installtestutils.h"
+#include "warningguard.h"
 
 #include <QDirIterator>
 #include <QRegularExpression>
@@ -44,6 +45,7 @@ private:
 
 void TestPackage::initTestCase()
 {
+    WarningGuard::install();
     if (QStringLiteral(QUILLMERE_INSTALL_PREFIX) != QLatin1String("/usr"))
         QSKIP("the package is made from a tree configured with -DCMAKE_INSTALL_PREFIX=/usr "
               "(scripts/test and scripts/package configure it so)");

@@ -4,6 +4,7 @@
 
 #include "reportschemehandler.h"
 #include "testutils.h"
+#include "warningguard.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -337,46 +338,21 @@ inline QString applyOptionsScript(const QString &overrides = QString())
     return QStringLiteral("applyOptions(%1)").arg(defaultOptions(overrides));
 }
 
-/// Script errors of the page (and of its worker) reach the test as console messages; these
-/// collect them so that every test fails on the errors of its own pages.
-inline QStringList &pageErrors()
-{
-    static QStringList errors;
-    return errors;
-}
-
-inline QtMessageHandler &previousMessageHandler()
-{
-    static QtMessageHandler handler = nullptr;
-    return handler;
-}
-
-inline void recordPageErrors(QtMsgType type, const QMessageLogContext &context,
-                             const QString &message)
-{
-    if (message.startsWith(QLatin1String("page:"))
-        && (message.contains(QLatin1String("Uncaught"))
-            || message.contains(QLatin1String("error"))))
-        pageErrors() << message;
-    if (previousMessageHandler())
-        previousMessageHandler()(type, context, message);
-}
-
-/// The common start of a page test: the report scheme, the folder for artifacts and the
-/// recording of page errors.
+/// The common start of a page test: the warning guard, which also fails a test on the script
+/// errors of its pages (and of their worker, which reach it as console messages), the report
+/// scheme and the folder for artifacts.
 inline void initPageTest(const QString &artifactDir)
 {
+    WarningGuard::installForWebEngine();
+    WarningGuard::failOnPageErrors();
     TestUtils::registerReportScheme();
     QDir().mkpath(artifactDir);
-    previousMessageHandler() = qInstallMessageHandler(recordPageErrors);
 }
 
-/// Fails the current test on the page errors recorded since the last call.
+/// Fails the current test on the warnings and page errors not yet reported.
 inline void verifyNoPageErrors()
 {
-    const QStringList errors = pageErrors();
-    pageErrors().clear();
-    QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
+    QUILLMERE_VERIFY_NO_WARNINGS();
 }
 
 } // namespace PageFixture

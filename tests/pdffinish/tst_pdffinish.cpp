@@ -2,6 +2,7 @@
 // maps and the file it writes, read back with poppler-qt5 and pdftotext.
 #include "pdffinisher.h"
 #include "tounicoderepair.h"
+#include "warningguard.h"
 
 #include <QDir>
 #include <QFile>
@@ -174,6 +175,7 @@ private:
 
 void TestPdfFinish::initTestCase()
 {
+    WarningGuard::installForWebEngine();
     QVERIFY(m_work.isValid());
     QVERIFY(m_config.isValid());
     QVERIFY(QFile::exists(toolPath(QStringLiteral("quillmere-report"))));

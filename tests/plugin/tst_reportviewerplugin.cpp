@@ -1,4 +1,6 @@
 // The plug-in as a QML engine loads it from the build's QML folder.
+#include "warningguard.h"
+
 #include <QFile>
 #include <QPluginLoader>
 #include <QQmlComponent>
@@ -31,6 +33,7 @@ private:
 
 void TestReportViewerPlugin::initTestCase()
 {
+    WarningGuard::installForWebEngine();
     QStandardPaths::setTestModeEnabled(true);
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--host-flag");
     m_engine.addImportPath(QStringLiteral(QUILLMERE_QML_DIR));
@@ -63,6 +66,8 @@ void TestReportViewerPlugin::createsReportViewModel()
 void TestReportViewerPlugin::optionsViewModelIsUncreatable()
 {
     QString errors;
+    // Creating a component that failed to compile says so.
+    WarningGuard::expect(QtWarningMsg, "QQmlComponent: Component is not ready");
     const auto object = create("ReportOptionsViewModel {}", &errors);
     QVERIFY(!object);
     QVERIFY2(errors.contains(QStringLiteral("cannot be instantiated from QML")),

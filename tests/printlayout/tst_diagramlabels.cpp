@@ -2,6 +2,7 @@
 // print style sheet, no two labels of a diagram overlap, and a zero carries its axis's unit.
 #include "convertersupport.h"
 #include "reportconverterhandler.h"
+#include "warningguard.h"
 
 #include <QFile>
 #include <QFontDatabase>
@@ -118,6 +119,7 @@ private:
 
 void TestDiagramLabels::initTestCase()
 {
+    WarningGuard::installForWebEngine();
     QLocale::setDefault(QLocale(QLocale::English));
     QVERIFY(m_work.isValid());
     const int id

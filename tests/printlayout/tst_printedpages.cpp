@@ -2,6 +2,8 @@
 // page but the last is left mostly empty while the next block would have fitted; the diagrams
 // print at a readable size and keep their shape. The PDF files come from quillmere-report pdf
 // and are read back with poppler-qt5.
+#include "warningguard.h"
+
 #include <poppler-qt5.h>
 
 #include <QFileInfo>
@@ -180,6 +182,7 @@ private:
 
 void TestPrintedPages::initTestCase()
 {
+    WarningGuard::installForWebEngine();
     QVERIFY(m_work.isValid());
     // The tools store their language: they keep it away from the user's settings.
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_work.filePath(QStringLiteral("config"))));

@@ -4,6 +4,7 @@
 // block with a size the engine takes, and afterwards the page is as it was.
 #include "reportconverter.h"
 #include "reportpagefixture.h"
+#include "warningguard.h"
 
 #include <QBuffer>
 #include <QProcess>
@@ -45,6 +46,7 @@ private:
 
 void TestPrintPreparation::initTestCase()
 {
+    WarningGuard::installForWebEngine();
     initPageTest(QStringLiteral(QUILLMERE_PAGE_ARTIFACT_DIR));
     QVERIFY(m_work.isValid());
     const QString report = m_work.filePath(QStringLiteral("report.kvxml"));

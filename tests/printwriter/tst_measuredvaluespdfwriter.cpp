@@ -7,6 +7,7 @@
 #include "pdfsplice.h"
 #include "reportgenerator.h"
 #include "translationmanager.h"
+#include "warningguard.h"
 
 #include <QFileInfo>
 #include <QPainter>
@@ -298,6 +299,7 @@ private:
 
 void MeasuredValuesPdfWriterTest::initTestCase()
 {
+    WarningGuard::installForWebEngine();
     QVERIFY(m_dir.isValid());
     QLocale::setDefault(QLocale(QLocale::English));
     korvane::utilities::TranslationManager::instance().setLocale(QStringLiteral("en"));

@@ -8,14 +8,13 @@
 #include <QBuffer>
 #include <QFile>
 #include <QIODevice>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <atomic>
+#include <mutex>
 
 namespace readertest {
 
@@ -70,24 +69,32 @@ inline int countOf(const QString &text, const QString &part)
 }
 
 /// A write-only device that keeps every write separately, safe to read from another thread.
+/// A standard mutex, so that ThreadSanitizer sees the hand-over from the writing thread.
 class RecordingDevice : public QIODevice
 {
 public:
     RecordingDevice() { open(QIODevice::WriteOnly); }
+    /// Takes the mutex once more: the writer's last write happens before the buffers go.
+    ~RecordingDevice() override
+    {
+        const std::lock_guard<std::mutex> locker(m_mutex);
+        m_writes.clear();
+        m_data.clear();
+    }
 
     QList<QByteArray> writes() const
     {
-        const QMutexLocker locker(&m_mutex);
+        const std::lock_guard<std::mutex> locker(m_mutex);
         return m_writes;
     }
     QByteArray data() const
     {
-        const QMutexLocker locker(&m_mutex);
+        const std::lock_guard<std::mutex> locker(m_mutex);
         return m_data;
     }
     bool contains(const QByteArray &part) const
     {
-        const QMutexLocker locker(&m_mutex);
+        const std::lock_guard<std::mutex> locker(m_mutex);
         return m_data.contains(part);
     }
     /// Position of the first and last write in a sequence shared by all recording devices.
@@ -99,7 +106,7 @@ protected:
     qint64 writeData(const char *data, qint64 length) override
     {
         const int sequence = ++s_sequence;
-        const QMutexLocker locker(&m_mutex);
+        const std::lock_guard<std::mutex> locker(m_mutex);
         m_writes.append(QByteArray(data, int(length)));
         m_data.append(data, int(length));
         if (m_first < 0)
@@ -109,7 +116,7 @@ protected:
     }
 
 private:
-    mutable QMutex m_mutex;
+    mutable std::mutex m_mutex;
     QList<QByteArray> m_writes;
     QByteArray m_data;
     std::atomic<int> m_first {-1};

@@ -3,6 +3,7 @@
 #include "gatedreport.h"
 #include "readertestutils.h"
 #include "threadpipedevice.h"
+#include "warningguard.h"
 
 #include <QPointer>
 #include <QtTest>
@@ -32,6 +33,7 @@ private:
 
 void TestConversionAbort::initTestCase()
 {
+    WarningGuard::install();
     readertest::prepareEnvironment();
     QVERIFY(m_dir.isValid());
     m_gated = m_dir.filePath(QStringLiteral("gated.kvxml"));

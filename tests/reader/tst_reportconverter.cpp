@@ -1,5 +1,6 @@
 // The converter front with its worker thread, and the streaming of the page while reading.
 #include "readertestutils.h"
+#include "warningguard.h"
 
 #include <QDeadlineTimer>
 #include <QThread>
@@ -69,6 +70,7 @@ private:
 
 void TestReportConverter::initTestCase()
 {
+    WarningGuard::install();
     readertest::prepareEnvironment();
     QVERIFY(m_dir.isValid());
     m_largeReport

@@ -1,5 +1,6 @@
 // The report model: element content, time snapping, settings history and post-processing.
 #include "readertestutils.h"
+#include "warningguard.h"
 
 #include <QtTest>
 
@@ -78,6 +79,7 @@ private:
 
 void TestReportModel::initTestCase()
 {
+    WarningGuard::install();
     readertest::prepareEnvironment();
     QVERIFY(m_dir.isValid());
 }

@@ -3,6 +3,7 @@
 
 #include "quantity.h"
 #include "valueformatter.h"
+#include "warningguard.h"
 
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -96,6 +97,7 @@ private:
 
 void TestReportReader::initTestCase()
 {
+    WarningGuard::install();
     readertest::prepareEnvironment();
     QVERIFY(m_dir.isValid());
 }

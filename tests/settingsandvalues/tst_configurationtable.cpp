@@ -1,5 +1,6 @@
 // The Calibration/Configuration table of converted fixture reports.
 #include "tablestestsupport.h"
+#include "warningguard.h"
 
 #include <QtTest>
 
@@ -48,6 +49,7 @@ private slots:
 
 void ConfigurationTableTest::initTestCase()
 {
+    WarningGuard::install();
     useEnglish();
 }
 

@@ -1,5 +1,6 @@
 // The Measured Values table and the data feed script of converted fixture reports.
 #include "tablestestsupport.h"
+#include "warningguard.h"
 
 #include <QBuffer>
 #include <QtTest>
@@ -178,6 +179,7 @@ private slots:
 
 void MeasuredValuesTableTest::initTestCase()
 {
+    WarningGuard::install();
     useEnglish();
 }
 

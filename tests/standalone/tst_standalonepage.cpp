@@ -2,6 +2,7 @@
 // "report" scheme at all, requests nothing but itself and inline data, shows the first page of
 // measured values, pages on, and shows the diagrams and the logo.
 #include "testutils.h"
+#include "warningguard.h"
 
 #include <QMutex>
 #include <QProcess>
@@ -32,23 +33,6 @@ private:
     QList<QUrl> m_urls;
 };
 
-QStringList &pageMessages()
-{
-    static QStringList messages;
-    return messages;
-}
-
-QtMessageHandler previousHandler = nullptr;
-
-/// Keeps what the page writes to its console (the fixture logs it as "page: ...").
-void recordPageMessages(QtMsgType type, const QMessageLogContext &context, const QString &text)
-{
-    if (text.startsWith(QLatin1String("page:")))
-        pageMessages().append(text);
-    if (previousHandler)
-        previousHandler(type, context, text);
-}
-
 const QString showingText
     = QStringLiteral("(function () { const s = document.querySelector('.showingEntries');"
                      " return s ? s.textContent : ''; })()");
@@ -74,7 +58,9 @@ private:
 void TestStandalonePage::initTestCase()
 {
     QVERIFY(m_work.isValid());
-    previousHandler = qInstallMessageHandler(recordPageMessages);
+    WarningGuard::installForWebEngine();
+    // Whatever the page writes to its console (the fixture logs it as "page: ...") is a fault.
+    WarningGuard::failOn(QRegularExpression(QStringLiteral("^page:")));
     m_page = m_work.filePath(QStringLiteral("sample.html"));
     QProcess tool;
     tool.start(QStringLiteral(QUILLMERE_BINARY_DIR "/bin/quillmere-report"),
@@ -88,7 +74,7 @@ void TestStandalonePage::initTestCase()
 
 void TestStandalonePage::cleanupTestCase()
 {
-    qInstallMessageHandler(previousHandler);
+    QUILLMERE_VERIFY_NO_WARNINGS();
 }
 
 void TestStandalonePage::opensFromFileAndPages()
@@ -149,7 +135,7 @@ void TestStandalonePage::opensFromFileAndPages()
         if (url.isLocalFile())
             QCOMPARE(url.toLocalFile(), m_page);
     }
-    QVERIFY2(pageMessages().isEmpty(), qPrintable(pageMessages().join(QLatin1Char('\n'))));
+    QUILLMERE_VERIFY_NO_WARNINGS();
 }
 
 QUILLMERE_WEBENGINE_TEST_MAIN(TestStandalonePage)

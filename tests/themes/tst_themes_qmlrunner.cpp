@@ -1,4 +1,6 @@
 // Qt Quick Test runner of the themed QML modules.
+#include "warningguard.h"
+
 #include <QLocale>
 #include <QQmlEngine>
 #include <QStandardPaths>
@@ -19,6 +21,10 @@ public slots:
 
     void qmlEngineAvailable(QQmlEngine *engine)
     {
+        // Installed once the event loop runs, on top of the handler Qt Quick Test sets up when
+        // it starts the test file: a QML warning then fails the test.
+        QMetaObject::invokeMethod(
+            engine, [] { WarningGuard::installForWebEngine(); }, Qt::QueuedConnection);
         engine->addImportPath(QStringLiteral(QUILLMERE_QML_DIR));
     }
 };

@@ -1,4 +1,6 @@
 // Renders the themed components in a showcase window and keeps screenshots of it.
+#include "warningguard.h"
+
 #include <QDir>
 #include <QImage>
 #include <QQmlComponent>
@@ -11,30 +13,6 @@
 
 #include <memory>
 #include <utility>
-
-namespace {
-
-// Warnings from QML (binding errors, type errors, failed loads) mean a broken component.
-QStringList &qmlWarnings()
-{
-    static QStringList warnings;
-    return warnings;
-}
-
-QtMessageHandler previousHandler = nullptr;
-
-void recordQmlWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    const QLatin1String category(context.category ? context.category : "");
-    const bool fromQml = category == QLatin1String("qml") || category == QLatin1String("js")
-        || message.contains(QLatin1String("file:///")) || message.contains(QLatin1String("qrc:/"));
-    if (type >= QtWarningMsg && fromQml)
-        qmlWarnings().append(message);
-    if (previousHandler)
-        previousHandler(type, context, message);
-}
-
-} // namespace
 
 class TestThemeShowcase : public QObject
 {
@@ -63,11 +41,12 @@ private:
 
 void TestThemeShowcase::initTestCase()
 {
+    // A warning from QML (a binding error, a type error, a failed load) means a broken component.
+    WarningGuard::installForWebEngine();
     QStandardPaths::setTestModeEnabled(true);
     QLocale::setDefault(QLocale(QLocale::English));
     m_screenshotDir = QDir(QStringLiteral(QUILLMERE_BINARY_DIR "/screenshots"));
     QVERIFY(m_screenshotDir.mkpath(QStringLiteral(".")));
-    previousHandler = qInstallMessageHandler(recordQmlWarnings);
 }
 
 void TestThemeShowcase::init()
@@ -87,8 +66,7 @@ void TestThemeShowcase::init()
 
 void TestThemeShowcase::cleanup()
 {
-    const QStringList warnings = std::exchange(qmlWarnings(), {});
-    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    QUILLMERE_VERIFY_NO_WARNINGS();
     m_window.reset();
     delete m_engine;
     m_engine = nullptr;

@@ -4,6 +4,7 @@
 #include "reportviewmodel.h"
 #include "testutils.h"
 #include "translationmanager.h"
+#include "warningguard.h"
 
 #include <QStandardPaths>
 
@@ -26,6 +27,7 @@ private slots:
 
 void TestTranslatedPage::initTestCase()
 {
+    WarningGuard::installForWebEngine();
     QStandardPaths::setTestModeEnabled(true);
     TestUtils::registerReportScheme();
 }

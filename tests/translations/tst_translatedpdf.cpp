@@ -1,5 +1,7 @@
 // Translated reports printed to PDF by the command-line tool, read back with pdftotext: the
 // texts of languages in other scripts reach the PDF as text, so the page found fonts for them.
+#include "warningguard.h"
+
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -53,6 +55,7 @@ private:
 
 void TestTranslatedPdf::initTestCase()
 {
+    WarningGuard::install();
     QVERIFY(m_dir.isValid());
     m_pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     QVERIFY2(!m_pdftotext.isEmpty(), "pdftotext (poppler-utils, see scripts/setup) is missing");

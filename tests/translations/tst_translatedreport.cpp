@@ -3,6 +3,7 @@
 #include "convertersupport.h"
 #include "reportconverterhandler.h"
 #include "translationmanager.h"
+#include "warningguard.h"
 
 #include <QFile>
 #include <QStandardPaths>
@@ -75,6 +76,7 @@ private:
 
 void TestTranslatedReport::initTestCase()
 {
+    WarningGuard::install();
     // The manager stores the chosen language in the application's settings folder.
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY(m_dir.isValid());

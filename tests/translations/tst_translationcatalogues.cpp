@@ -1,5 +1,7 @@
 // The translation sources under resources/Translations and the catalogues compiled from them:
 // complete, faithful to the markup of their source texts, and in step with the code.
+#include "warningguard.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -190,6 +192,7 @@ class TestTranslationCatalogues : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { WarningGuard::install(); }
     void sourceFileHeader_data();
     void sourceFileHeader();
     void everyTextTranslated_data();

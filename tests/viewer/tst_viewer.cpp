@@ -2,9 +2,10 @@
 // report named by bytes that are not valid text shows and exports under its own name, files
 // that are not regular files are refused, and as root without the sandbox switch it explains
 // itself instead of dying in the web engine.
-#include "reportfiledrophandler.h"
 #include "nonregularfiles.h"
+#include "reportfiledrophandler.h"
 #include "viewerarguments.h"
+#include "warningguard.h"
 
 #include <QDir>
 #include <QDropEvent>
@@ -70,6 +71,7 @@ class TestViewer : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { WarningGuard::installForWebEngine(); }
     void droppedReport_data();
     void droppedReport();
     /// Guards against a dropped report being ignored (or opened by the web view in place of the

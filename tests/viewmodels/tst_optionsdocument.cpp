@@ -3,6 +3,7 @@
 #include "reportoptionsviewmodel.h"
 
 #include "translationmanager.h"
+#include "warningguard.h"
 
 #include <QImage>
 #include <QJsonDocument>
@@ -46,6 +47,7 @@ private:
 
 void TestOptionsDocument::initTestCase()
 {
+    WarningGuard::installForWebEngine();
     QStandardPaths::setTestModeEnabled(true);
     QLocale::setDefault(QLocale(QLocale::English));
     korvane::utilities::TranslationManager::instance().setLocale(QStringLiteral("en"));

@@ -5,6 +5,7 @@
 
 #include "translationmanager.h"
 #include "variantmapjsonserializer.h"
+#include "warningguard.h"
 
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -61,6 +62,7 @@ Positions TestReportOptionsViewModel::positions(const ReportOptionsViewModel &vm
 
 void TestReportOptionsViewModel::initTestCase()
 {
+    WarningGuard::installForWebEngine();
     QStandardPaths::setTestModeEnabled(true);
     QLocale::setDefault(QLocale(QLocale::English));
 }
@@ -393,21 +395,39 @@ void TestReportOptionsViewModel::storeApplyRoundTripThroughFile()
 void TestReportOptionsViewModel::applyIgnoresEntriesOfTheWrongType_data()
 {
     QTest::addColumn<QVariantMap>("map");
-    QTest::newRow("text for a flag") << QVariantMap {{"displayQIec", "no"}};
-    QTest::newRow("text for the page footer flag") << QVariantMap {{"pdfPageFooter", "no"}};
-    QTest::newRow("list for a width") << QVariantMap {{"companyLogoWidth", QVariantList {1}}};
-    QTest::newRow("fraction for an index") << QVariantMap {{"pdfPageSizeIdx", 1.5}};
-    QTest::newRow("number for a separator") << QVariantMap {{"csvSeparatorChar", 5}};
-    QTest::newRow("number for the logo url") << QVariantMap {{"companyLogoUrl", 3}};
-    QTest::newRow("unknown logo position") << QVariantMap {{"companyLogoPosition", "MIDDLE"}};
-    QTest::newRow("logo position out of range") << QVariantMap {{"companyLogoPosition", 42}};
+    QTest::addColumn<QStringList>("warnings");
+    const auto ignored = [](const char *key) {
+        return QStringLiteral("^ignoring setting \"%1\" of unexpected type")
+            .arg(QLatin1String(key));
+    };
+    const QString position = QStringLiteral("^ignoring unknown stored logo position");
+    QTest::newRow("text for a flag")
+        << QVariantMap {{"displayQIec", "no"}} << QStringList {ignored("displayQIec")};
+    QTest::newRow("text for the page footer flag")
+        << QVariantMap {{"pdfPageFooter", "no"}} << QStringList {ignored("pdfPageFooter")};
+    QTest::newRow("list for a width") << QVariantMap {{"companyLogoWidth", QVariantList {1}}}
+                                      << QStringList {ignored("companyLogoWidth")};
+    QTest::newRow("fraction for an index")
+        << QVariantMap {{"pdfPageSizeIdx", 1.5}} << QStringList {ignored("pdfPageSizeIdx")};
+    QTest::newRow("number for a separator")
+        << QVariantMap {{"csvSeparatorChar", 5}} << QStringList {ignored("csvSeparatorChar")};
+    QTest::newRow("number for the logo url")
+        << QVariantMap {{"companyLogoUrl", 3}} << QStringList();
+    QTest::newRow("unknown logo position")
+        << QVariantMap {{"companyLogoPosition", "MIDDLE"}} << QStringList {position};
+    QTest::newRow("logo position out of range")
+        << QVariantMap {{"companyLogoPosition", 42}} << QStringList {position};
     QTest::newRow("null entries") << QVariantMap {{"displayRIV", QVariant()},
-                                                  {"pdfPointSize", QVariant()}};
+                                                  {"pdfPointSize", QVariant()}}
+                                  << QStringList {ignored("displayRIV"), ignored("pdfPointSize")};
 }
 
 void TestReportOptionsViewModel::applyIgnoresEntriesOfTheWrongType()
 {
     QFETCH(QVariantMap, map);
+    QFETCH(QStringList, warnings);
+    for (const QString &warning : qAsConst(warnings))
+        WarningGuard::expect(QtWarningMsg, QRegularExpression(warning));
     ReportOptionsViewModel vm;
     const QVariantMap defaults = vm.store();
     vm.apply(map);
@@ -418,6 +438,7 @@ void TestReportOptionsViewModel::applyRepairsSectionOrders_data()
 {
     QTest::addColumn<QVariantMap>("map");
     QTest::addColumn<Positions>("expected");
+    QTest::addColumn<bool>("repaired");
     const auto orders = [](double a, double b, double c, double d, double e) {
         return QVariantMap {{"generalInfoOrder", a},
                             {"calibConfigOrder", b},
@@ -425,17 +446,26 @@ void TestReportOptionsViewModel::applyRepairsSectionOrders_data()
                             {"screenshotsOrder", d},
                             {"assessmentsOrder", e}};
     };
-    QTest::newRow("valid permutation") << orders(4, 3, 2, 1, 0) << Positions({4, 3, 2, 1, 0});
-    QTest::newRow("duplicate positions") << orders(0, 0, 2, 3, 4) << Positions({0, 1, 2, 3, 4});
-    QTest::newRow("position out of range") << orders(1, 2, 3, 4, 7) << Positions({0, 1, 2, 3, 4});
+    QTest::newRow("valid permutation")
+        << orders(4, 3, 2, 1, 0) << Positions({4, 3, 2, 1, 0}) << false;
+    QTest::newRow("duplicate positions")
+        << orders(0, 0, 2, 3, 4) << Positions({0, 1, 2, 3, 4}) << true;
+    QTest::newRow("position out of range")
+        << orders(1, 2, 3, 4, 7) << Positions({0, 1, 2, 3, 4}) << true;
     QTest::newRow("one position alone breaking the order")
-        << QVariantMap {{"screenshotsOrder", 1.0}} << Positions({0, 1, 2, 3, 4});
+        << QVariantMap {{"screenshotsOrder", 1.0}} << Positions({0, 1, 2, 3, 4}) << true;
 }
 
 void TestReportOptionsViewModel::applyRepairsSectionOrders()
 {
     QFETCH(QVariantMap, map);
     QFETCH(Positions, expected);
+    QFETCH(bool, repaired);
+    if (repaired) {
+        WarningGuard::expect(QtWarningMsg,
+                             "stored section order is not a "
+                             "permutation; using the default");
+    }
     ReportOptionsViewModel vm;
     vm.setAssessmentsOrder(2); // start from a non-default order: (0, 1, 3, 4, 2)
     vm.apply(map);
@@ -483,12 +513,12 @@ void TestReportOptionsViewModel::csvCharactersStayAValidPair()
     QCOMPARE(vm.csvDecimalPointChar(), startPoint);
     if (!separator.isNull()) {
         if (separator.isEmpty() || separator == QLatin1String("\""))
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("ignoring CSV separator"));
+            WarningGuard::expect(QtWarningMsg, QRegularExpression("ignoring CSV separator"));
         vm.setCsvSeparatorChar(separator);
     }
     if (!decimalPoint.isNull()) {
         if (decimalPoint.at(0).isDigit())
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("ignoring CSV decimal point"));
+            WarningGuard::expect(QtWarningMsg, QRegularExpression("ignoring CSV decimal point"));
         vm.setCsvDecimalPointChar(decimalPoint);
     }
     QCOMPARE(vm.csvSeparatorChar(), expectedSeparator);

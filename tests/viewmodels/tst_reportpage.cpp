@@ -2,6 +2,7 @@
 // pipe while the web view reads it through the "report" scheme.
 #include "reportviewmodel.h"
 #include "testutils.h"
+#include "warningguard.h"
 
 #include <QStandardPaths>
 
@@ -23,6 +24,7 @@ private:
 
 void TestReportPage::initTestCase()
 {
+    WarningGuard::installForWebEngine();
     QStandardPaths::setTestModeEnabled(true);
     QLocale::setDefault(QLocale(QLocale::English));
     TestUtils::registerReportScheme();

@@ -6,6 +6,7 @@
 #include "testtimeout.h"
 
 #include "variantmapjsonserializer.h"
+#include "warningguard.h"
 
 #include <QDir>
 #include <QFile>
@@ -97,6 +98,7 @@ private:
 
 void TestReportViewModel::initTestCase()
 {
+    WarningGuard::installForWebEngine();
     QStandardPaths::setTestModeEnabled(true);
     QLocale::setDefault(QLocale(QLocale::English));
     QVERIFY(QFile::exists(fixture("minimal-report.kvxml").toLocalFile()));
@@ -363,7 +365,7 @@ void TestReportViewModel::typedFolderIsResolved()
 void TestReportViewModel::storedRelativeFolderIsNotUsed()
 {
     writeSettings(R"({"csvFolder": "exports", "pdfFolder": ""})");
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not an absolute")));
+    WarningGuard::expect(QtWarningMsg, QRegularExpression(QStringLiteral("not an absolute")));
     ReportViewModel vm;
     vm.setReportFile(QUrl::fromLocalFile(QStringLiteral("/data/reports/a.kvxml")));
     QCOMPARE(vm.csvFolder(), QUrl::fromLocalFile(QStringLiteral("/data/reports")));
@@ -500,7 +502,7 @@ void TestReportViewModel::exportOverTheReportIsRefused()
     QCOMPARE(vm.csvFileName(), report);
     QVERIFY(vm.isReportFile(vm.csvFileName()));
     QVERIFY(!vm.isReportFile(dir.filePath(QStringLiteral("other.csv"))));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not writing the CSV file over"));
+    WarningGuard::expect(QtWarningMsg, QRegularExpression("not writing the CSV file over"));
     QSignalSpy result(&vm, &ReportViewModel::csvResultChanged);
     vm.exportAsCsv();
     QCOMPARE(result.count(), 1);
@@ -533,6 +535,9 @@ void TestReportViewModel::applyIgnoresFoldersOfTheWrongType()
 {
     ReportViewModel vm;
     SignalRecorder recorder(&vm);
+    WarningGuard::expect(QtWarningMsg, "ignoring setting pdfFolder of unexpected type int");
+    WarningGuard::expect(QtWarningMsg,
+                         "ignoring setting csvFolder of unexpected type QVariantList");
     vm.apply({{"pdfFolder", 5}, {"csvFolder", QVariantList()}});
     QVERIFY(recorder.names().isEmpty());
     QCOMPARE(vm.pdfFolder(), desktop());
@@ -585,14 +590,31 @@ void TestReportViewModel::settingsRoundTripThroughTheFile()
 void TestReportViewModel::corruptSettingsFileKeepsDefaults_data()
 {
     QTest::addColumn<QByteArray>("contents");
-    QTest::newRow("empty file") << QByteArray();
-    QTest::newRow("truncated") << QByteArray(R"({"pdfFolder": "file:///exports/p)");
-    QTest::newRow("not JSON") << QByteArray("pdfFolder=/exports\n");
-    QTest::newRow("array instead of object") << QByteArray(R"(["file:///exports"])");
+    QTest::addColumn<QStringList>("warnings");
+    const QStringList invalid {QStringLiteral("^invalid JSON in ")};
+    const auto ignored = [](const char *setting) {
+        return QStringLiteral("^ignoring setting %1 of unexpected type")
+            .arg(QLatin1String(setting));
+    };
+    QTest::newRow("empty file") << QByteArray() << invalid;
+    QTest::newRow("truncated") << QByteArray(R"({"pdfFolder": "file:///exports/p)") << invalid;
+    QTest::newRow("not JSON") << QByteArray("pdfFolder=/exports\n") << invalid;
+    QTest::newRow("array instead of object")
+        << QByteArray(R"(["file:///exports"])")
+        << QStringList {QStringLiteral("^the JSON document in .* is not an "
+                                       "object$")};
     QTest::newRow("wrong types") << QByteArray(
         R"({"pdfFolder": 5, "displayQIec": "no", "generalInfoOrder": 7,
-                "companyLogoWidth": "wide", "companyLogoPosition": {}, "csvSeparatorChar": []})");
-    QTest::newRow("binary garbage") << QByteArray("\x00\xff\xfe{", 4);
+                "companyLogoWidth": "wide", "companyLogoPosition": {}, "csvSeparatorChar": []})")
+                                 << QStringList {ignored("pdfFolder"),
+                                                 ignored("\"displayQIec\""),
+                                                 ignored("\"companyLogoWidth\""),
+                                                 ignored("\"csvSeparatorChar\""),
+                                                 QStringLiteral("^ignoring unknown stored logo "
+                                                                "position"),
+                                                 QStringLiteral("^stored section order is not a "
+                                                                "permutation; using the default$")};
+    QTest::newRow("binary garbage") << QByteArray("\x00\xff\xfe{", 4) << invalid;
 }
 
 void TestReportViewModel::corruptSettingsFileKeepsDefaults()
@@ -605,6 +627,9 @@ void TestReportViewModel::corruptSettingsFileKeepsDefaults()
     }
     QFile::remove(settingsPath());
     writeSettings(contents);
+    QFETCH(QStringList, warnings);
+    for (const QString &warning : qAsConst(warnings))
+        WarningGuard::expect(QtWarningMsg, QRegularExpression(warning));
     {
         ReportViewModel vm;
         QCOMPARE(vm.store(), defaults);

@@ -7,6 +7,7 @@
 #include "testutils.h"
 #include "threadpipedevice.h"
 #include "translationmanager.h"
+#include "warningguard.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -15,19 +16,6 @@
 #include <QtTest>
 
 namespace {
-
-QStringList g_pageErrors;
-QtMessageHandler g_previousHandler = nullptr;
-
-void recordPageErrors(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (message.startsWith(QLatin1String("page:"))
-        && (message.contains(QLatin1String("Uncaught"))
-            || message.contains(QLatin1String("error"), Qt::CaseInsensitive)))
-        g_pageErrors << message;
-    if (g_previousHandler)
-        g_previousHandler(type, context, message);
-}
 
 /// \a text as a script string literal.
 QString scriptString(const QString &text)
@@ -256,13 +244,14 @@ private:
 
 void TestWebInjection::initTestCase()
 {
+    WarningGuard::installForWebEngine();
+    WarningGuard::failOnPageErrors();
     qputenv("QUILLMERE_LOCALE", "en");
     QStandardPaths::setTestModeEnabled(true);
     QLocale::setDefault(QLocale(QLocale::English));
     korvane::utilities::TranslationManager::instance().setLocale(QStringLiteral("en"));
     qRegisterMetaType<ReportConverter::DeviceList>("ReportConverter::DeviceList");
     TestUtils::registerReportScheme();
-    g_previousHandler = qInstallMessageHandler(recordPageErrors);
     QVERIFY(m_dir.isValid());
 
     const ReportOptionsViewModel options;
@@ -285,9 +274,7 @@ void TestWebInjection::initTestCase()
 
 void TestWebInjection::cleanup()
 {
-    const QStringList errors = g_pageErrors;
-    g_pageErrors.clear();
-    QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
+    QUILLMERE_VERIFY_NO_WARNINGS();
 }
 
 bool TestWebInjection::show(ReportOnPage &page, const QString &payload)

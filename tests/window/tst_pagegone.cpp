@@ -2,6 +2,7 @@
 // process ends, the report is unloaded, or another report is loaded. The window must stay up,
 // end in a consistent state and show only the report asked for last.
 #include "gatedreport.h"
+#include "warningguard.h"
 #include "windowhost.h"
 
 #include <QDirIterator>
@@ -98,6 +99,7 @@ private:
 
 void TestPageGone::initTestCase()
 {
+    WarningGuard::installForWebEngine();
     QVERIFY(m_dir.isValid());
     m_gated = m_dir.filePath(QStringLiteral("gated-report.kvxml"));
     QVERIFY(GatedReport::write(m_gated, GatedReport::report(QStringLiteral("Gated channel"))));
@@ -145,6 +147,9 @@ void TestPageGone::renderProcessEndsDuringConversion()
         return;
     const QList<pid_t> renderers = ownRenderProcesses();
     QVERIFY(!renderers.isEmpty());
+    // The window logs the end of the page's render process.
+    WarningGuard::expect(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("render process terminated: status ")));
     for (const pid_t pid : renderers)
         QCOMPARE(::kill(pid, SIGKILL), 0);
 

@@ -2,6 +2,7 @@
 // states, progress texts, loading a report, options, diagrams, exports, zoom and the drag
 // orderings of the options dialog.
 #include "gatedreport.h"
+#include "warningguard.h"
 #include "windowhost.h"
 
 #include <QFileInfo>
@@ -135,6 +136,7 @@ private:
 
 void TestReportWindow::initTestCase()
 {
+    WarningGuard::installForWebEngine();
     QVERIFY(m_exportDir.isValid());
     WindowHost host;
     QVERIFY2(host.window(), qPrintable(host.errors()));
@@ -563,6 +565,9 @@ void TestReportWindow::pdfExportFailureIsReported()
     host.viewModel()->setProperty("pdfFolder",
                                   QUrl::fromLocalFile(blocker + QStringLiteral("/folder")));
     const QString pdfFile = host.viewModel()->property("pdfFileName").toString();
+    WarningGuard::expect(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^cannot create the folder ")));
+    WarningGuard::expect(QtWarningMsg, QRegularExpression(QStringLiteral("^PDF export failed: ")));
     QSignalSpy printed(host.window(), SIGNAL(pdfExportFinished(QString, bool)));
     host.click(host.item("saveAsPDFButton"));
     QTRY_VERIFY(host.item("pdfOptionsWindow")->isVisible());
@@ -794,6 +799,10 @@ void TestReportWindow::csvExport()
     } else if (folderState == QLatin1String("blocked")) {
         writeFile(folder.filePath(QStringLiteral("plain-file")), "x");
         target = folder.filePath(QStringLiteral("plain-file/sub"));
+        WarningGuard::expect(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^cannot create the folder ")));
+        WarningGuard::expect(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^cannot open CSV file ")));
     }
     vm->setProperty("csvFolder", QUrl::fromLocalFile(target));
     const QString csvFile = vm->property("csvFileName").toString();
@@ -878,6 +887,13 @@ void TestReportWindow::imageExport()
         : folderUrl(folder);
     QObject *dialog = host.object("saveImagesDlg");
     QVERIFY(dialog);
+    if (missingFolder) {
+        // One refusal for each of the sample report's four screenshots.
+        for (int i = 0; i < 4; ++i) {
+            WarningGuard::expect(QtWarningMsg,
+                                 QRegularExpression(QStringLiteral("^cannot open image file ")));
+        }
+    }
     dialog->setProperty("folder", target);
     QVERIFY(QMetaObject::invokeMethod(dialog, "accepted"));
     QCOMPARE(host.viewModel()->property("imgFolder").toUrl(), target);
@@ -1118,6 +1134,9 @@ void TestReportWindow::optionTheReportCannotShowIsDisabled()
     // The stored preference is shown and kept.
     QVERIFY(screenshots->property("checked").toBool());
     QVERIFY(host.scrollIntoView(screenshots));
+    WarningGuard::expect(QtWarningMsg,
+                         "clicking displayScreenshotsTableCheckBox although it is "
+                         "disabled or hidden");
     host.click(screenshots);
     QVERIFY(host.waitIdle());
     QVERIFY(screenshots->property("checked").toBool());
@@ -1386,15 +1405,7 @@ void TestReportWindow::languageChangeWithOptionsOpenHasNoBindingLoop()
     QTRY_VERIFY(options->isVisible());
     QTRY_VERIFY(host.item("deviceRow_1") || host.item("deviceRow_0"));
 
-    static QtMessageHandler previous = nullptr;
-    static QStringList loops;
-    loops.clear();
-    previous = qInstallMessageHandler(
-        [](QtMsgType type, const QMessageLogContext &context, const QString &text) {
-            if (text.contains(QLatin1String("Binding loop detected")))
-                loops.append(text);
-            previous(type, context, text);
-        });
+    // A binding loop is a QML warning: the warning guard fails the test on it.
     QVariant original;
     QMetaObject::invokeMethod(host.probe(), "locale", Q_RETURN_ARG(QVariant, original));
     for (const QString &locale :
@@ -1402,20 +1413,18 @@ void TestReportWindow::languageChangeWithOptionsOpenHasNoBindingLoop()
         QMetaObject::invokeMethod(host.probe(), "setLocale", Q_ARG(QVariant, locale));
         const bool idle = host.waitIdle();
         QCoreApplication::processEvents();
-        if (!idle || !loops.isEmpty())
+        if (!idle)
             break;
     }
-    qInstallMessageHandler(previous);
     QVERIFY(host.waitIdle());
     QVERIFY(options->isVisible());
-    QVERIFY2(loops.isEmpty(), qPrintable(loops.join(QLatin1Char('\n'))));
 }
 
 void TestReportWindow::consoleMessagesAreLogged()
 {
     WindowHost host;
     QVERIFY(host.waitIdle());
-    QTest::ignoreMessage(QtWarningMsg,
+    WarningGuard::expect(QtWarningMsg,
                          QRegularExpression(QStringLiteral(
                              "^js console message: level \\d string hello %1 from the page "
                              "lineNumber \\d+ source .*$")));

@@ -1,4 +1,4 @@
 // Logging category of the core library.
-#include "logging.h"
+#include "coreliblogging.h"
 
 Q_LOGGING_CATEGORY(lcCoreLib, "quillmere.corelib", QtWarningMsg)

@@ -1,4 +1,5 @@
-// A write-only device that accepts and discards everything.
+// A write-only device that accepts and discards everything (the page where only the model
+// is wanted).
 #pragma once
 
 #include <QIODevice>
