@@ -1,5 +1,7 @@
 // Qt Quick Test runner of the module's option forms, with the module from the build tree and
 // the web engine set up for the tests that give the forms a page view.
+#include "warningguard.h"
+
 #include <QLocale>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -24,6 +26,10 @@ public slots:
 
     void qmlEngineAvailable(QQmlEngine *engine)
     {
+        // Installed once the event loop runs, on top of the handler Qt Quick Test sets up when
+        // it starts the test file: a QML warning then fails the test.
+        QMetaObject::invokeMethod(
+            engine, [] { WarningGuard::installForWebEngine(); }, Qt::QueuedConnection);
         engine->addImportPath(QStringLiteral(QUILLMERE_QML_DIR));
         engine->rootContext()->setContextProperty(
             QStringLiteral("sampleReportUrl"),

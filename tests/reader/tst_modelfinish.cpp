@@ -1,6 +1,7 @@
 // The model's finish() step: the channels' presence flags and the linked, reduced settings.
 #include "quantitykeys.h"
 #include "reportmodel.h"
+#include "warningguard.h"
 
 #include <QStringList>
 #include <QtTest>
@@ -50,6 +51,7 @@ class TestModelFinish : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { WarningGuard::install(); }
     void setsPresenceFlags_data();
     /// Guards against a flag computed from the wrong value-seen flag, or a Q_IEC without rate.
     void setsPresenceFlags();

@@ -2,6 +2,7 @@
 #include "csvexportoptions.h"
 #include "quantitykeys.h"
 #include "readertestutils.h"
+#include "warningguard.h"
 
 #include <QRegularExpression>
 #include <QtTest>
@@ -13,7 +14,11 @@ class TestQuantityKeys : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { readertest::prepareEnvironment(); }
+    void initTestCase()
+    {
+        WarningGuard::install();
+        readertest::prepareEnvironment();
+    }
     void cellsAreInColumnOrder();
     void everyCellHasOneKey();
     void seenFlagsFollowTheCells();

@@ -1,6 +1,7 @@
 // The reader on its own, without a page: which sections it reports, in which order, and what
 // the model holds when each is reported.
 #include "reportreader.h"
+#include "warningguard.h"
 
 #include <QFile>
 #include <QStringList>
@@ -66,6 +67,7 @@ class TestReaderSections : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { WarningGuard::install(); }
     void reportsSectionsInDocumentOrder_data();
     /// Guards against a section reported late (after the measured data) or twice.
     void reportsSectionsInDocumentOrder();
