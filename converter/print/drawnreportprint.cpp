@@ -3,6 +3,7 @@
 #include "drawnreportprint.h"
 
 #include "measuredvaluespdfwriter.h"
+#include "nulldevice.h"
 #include "pdfsplice.h"
 #include "reportconverterhandler.h"
 
@@ -20,17 +21,6 @@
 namespace quillmere {
 
 namespace {
-
-/// Discards the HTML page: only the report model is wanted.
-class DiscardingDevice : public QIODevice
-{
-public:
-    DiscardingDevice() { open(QIODevice::WriteOnly); }
-
-protected:
-    qint64 readData(char *, qint64) override { return -1; }
-    qint64 writeData(const char *, qint64 length) override { return length; }
-};
 
 struct Section
 {
@@ -95,7 +85,7 @@ bool drawMeasuredValues(const DrawnReportJob &job, const QJsonObject &options,
     bool converted = false;
     QObject::connect(&handler, &ReportConverter::Handler::processingComplete,
                      [&converted](bool ok) { converted = ok; });
-    DiscardingDevice page;
+    NullDevice page;
     handler.onProcessRequest(job.reportFile, &page);
     if (!converted) {
         *errorMessage = QStringLiteral("%1 could not be converted").arg(job.reportFile);

@@ -1,5 +1,5 @@
-// A write-only device that accepts and discards everything (the page where only the model
-// is wanted).
+// A write-only device that accepts and discards everything: the page of a conversion where
+// only the report model is wanted.
 #pragma once
 
 #include <QIODevice>
