@@ -6,6 +6,7 @@
 #include "command.h"
 #include "convertersession.h"
 #include "pdfcommand.h"
+#include "quantitykeys.h"
 #include "reportoptionsviewmodel.h"
 #include "standalonepage.h"
 #include "summarycommand.h"
@@ -25,23 +26,15 @@
 
 namespace {
 
-constexpr int exitOk = 0;
-constexpr int exitFailed = 1;
-
 const QStringList &pdQuantities()
 {
-    static const QStringList keys
-        = {QStringLiteral("apparentCharge"),  QStringLiteral("peakCharge"),
-           QStringLiteral("averageCharge"),   QStringLiteral("apparentAverageCharge"),
-           QStringLiteral("minimumCharge"),   QStringLiteral("pdPeakVoltage"),
-           QStringLiteral("pdAverageVoltage")};
+    static const QStringList keys = quillmere::pdQuantityKeys();
     return keys;
 }
 
 const QStringList &voltageQuantities()
 {
-    static const QStringList keys = {QStringLiteral("rmsVoltage"), QStringLiteral("peakVoltage"),
-                                     QStringLiteral("dcVoltage")};
+    static const QStringList keys = quillmere::voltageQuantityKeys();
     return keys;
 }
 
@@ -77,7 +70,7 @@ int runPlanned(const QCommandLineParser &parser, const QStringList &reports, con
         = Batch::plan(reports, parser.value(Batch::outputName()), suffix, kind, &problem);
     if (!problem.isEmpty()) {
         reportProblem(problem);
-        return exitFailed;
+        return Batch::exitFailed;
     }
     return Batch::run(plans, Batch::jobs(parser, defaultJobs()), parser, work);
 }
@@ -168,17 +161,17 @@ int htmlToStdout(const QString &reportFile, bool standalone)
     if (!output.open(1, QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
         reportProblem(
             QStringLiteral("cannot write the standard output: %1").arg(output.errorString()));
-        return exitFailed;
+        return Batch::exitFailed;
     }
     Batch::Outcome verdict;
     convertPage(reportFile, &output, standalone, nullptr, &verdict);
     if (!output.flush()) {
         reportProblem(QStringLiteral("writing the page failed: %1").arg(output.errorString()));
-        return exitFailed;
+        return Batch::exitFailed;
     }
     output.close();
     Batch::printOutcome(reportFile, verdict);
-    return verdict.ok ? exitOk : exitFailed;
+    return verdict.ok ? Batch::exitOk : Batch::exitFailed;
 }
 
 Batch::Outcome htmlOne(const Batch::Plan &plan, Batch::Progress &progress, bool standalone)
@@ -481,7 +474,7 @@ int runDiagrams(const QCommandLineParser &parser, const QStringList &reports)
     ConverterSession session;
     if (!session.loadModel(reportFile)) {
         Batch::printOutcome(reportFile, Batch::readFailure(reportFile, session));
-        return exitFailed;
+        return Batch::exitFailed;
     }
     const Batch::Outcome verdict = Batch::judgeRead(reportFile, session);
     const ReportConverter::DeviceList devices = session.devices();
@@ -492,7 +485,7 @@ int runDiagrams(const QCommandLineParser &parser, const QStringList &reports)
         reportProblem(QStringLiteral("%1 has no channel with id %2")
                           .arg(Batch::name(reportFile))
                           .arg(deviceId));
-        return exitFailed;
+        return Batch::exitFailed;
     }
     const ConverterSession::Diagrams diagrams
         = session.recreateDiagrams(deviceId, parser.value(voltageName), parser.value(pdName));
@@ -500,7 +493,7 @@ int runDiagrams(const QCommandLineParser &parser, const QStringList &reports)
     if (!out.open(1, QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
         reportProblem(
             QStringLiteral("cannot write the standard output: %1").arg(out.errorString()));
-        return exitFailed;
+        return Batch::exitFailed;
     }
     const QByteArray text
         = diagrams.timeDiagram.toUtf8() + '\n' + diagrams.qvDiagram.toUtf8() + '\n';
@@ -508,10 +501,10 @@ int runDiagrams(const QCommandLineParser &parser, const QStringList &reports)
         reportProblem(QStringLiteral("the diagrams could not be written to the standard output: "
                                      "%1")
                           .arg(out.errorString()));
-        return exitFailed;
+        return Batch::exitFailed;
     }
     Batch::printOutcome(reportFile, verdict);
-    return verdict.ok ? exitOk : exitFailed;
+    return verdict.ok ? Batch::exitOk : Batch::exitFailed;
 }
 
 QVector<Command> makeCommands()

@@ -4,6 +4,7 @@
 
 #include "batch.h"
 #include "csvexportoptions.h"
+#include "quantitykeys.h"
 #include "reportconverterhandler.h"
 #include "samefile.h"
 
@@ -31,11 +32,7 @@ const QString shortestName = QStringLiteral("shortest-numbers");
 /// The page's fallback order of the PD quantities.
 const QStringList &pdQuantityChain()
 {
-    static const QStringList chain
-        = {QStringLiteral("apparentCharge"),  QStringLiteral("peakCharge"),
-           QStringLiteral("averageCharge"),   QStringLiteral("apparentAverageCharge"),
-           QStringLiteral("minimumCharge"),   QStringLiteral("pdPeakVoltage"),
-           QStringLiteral("pdAverageVoltage")};
+    static const QStringList chain = quillmere::pdQuantityKeys();
     return chain;
 }
 

@@ -133,6 +133,31 @@ QLatin1String cellKey(ValueCell cell)
     return QLatin1String();
 }
 
+namespace {
+
+QStringList keysOfCells(CellGroup group, QuantityUnit unitLeftOut)
+{
+    QStringList keys;
+    for (const ValueCellKind &kind : valueCells) {
+        if (kind.group == group && kind.unit != unitLeftOut)
+            keys.append(cellKey(kind.cell));
+    }
+    return keys;
+}
+
+} // namespace
+
+QStringList pdQuantityKeys()
+{
+    return keysOfCells(CellGroup::Pd, QuantityUnit::Frequency);
+}
+
+QStringList voltageQuantityKeys()
+{
+    // The frequency is a value of its own column, never the voltage column's choice.
+    return keysOfCells(CellGroup::Voltage, QuantityUnit::Frequency);
+}
+
 ValueCell cellOfKey(const QString &key)
 {
     for (const QuantityKey &entry : quantityKeys) {

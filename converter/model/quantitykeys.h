@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QLatin1String>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -86,6 +87,10 @@ extern const std::array<ValueCellKind, ValueCellCount> valueCells;
 
 /// The value name of \a cell.
 QLatin1String cellKey(ValueCell cell);
+/// The value names of the PD cells, in column order (also the page's fallback order).
+QStringList pdQuantityKeys();
+/// The value names of the voltage cells a channel's voltage column may show, in column order.
+QStringList voltageQuantityKeys();
 /// The cell of the value name \a key, NoValueCell for a name without one.
 ValueCell cellOfKey(const QString &key);
 /// The value-seen flag the value name \a key sets, SeenFlag::Count for none.
