@@ -2,8 +2,8 @@
 // on a pale red panel with a warning mark and a red edge. detail is a second, plain-text line
 // (a file name, a cause); a dismissable message has a close button that emits dismissed().
 import QtQuick 2.15
-import QtQuick.Templates 2.15 as T
 import ARVENKO.Utilities 1.0
+import "private"
 
 Rectangle {
     id: root
@@ -77,29 +77,15 @@ Rectangle {
         text: root.detail
     }
 
-    T.AbstractButton {
+    CloseButton {
         id: closeButton
         objectName: "messageCloseButton"
         anchors.right: parent.right
         anchors.rightMargin: root.padding
         y: root.padding
-        width: Math.round(FontHelper.stdSize * 1.5)
-        height: width
+        theme: root.theme
         visible: root.dismissable
-        hoverEnabled: true
         Accessible.name: qsTr("Close") + TranslationManager.enableRetranslation
         onClicked: root.dismissed()
-
-        background: Rectangle {
-            radius: root.theme.radius
-            color: closeButton.down ? root.theme.controlPressed
-                   : closeButton.hovered ? root.theme.controlHover : "transparent"
-        }
-
-        contentItem: Image {
-            source: "images/close.svg"
-            sourceSize: Qt.size(width, height)
-            fillMode: Image.PreserveAspectFit
-        }
     }
 }

@@ -260,34 +260,20 @@ FocusScope {
                 textFormat: Text.StyledText
             }
 
-            T.AbstractButton {
+            CloseButton {
                 id: closeButton
 
                 anchors.right: parent.right
                 anchors.rightMargin: -Math.round(panel.padding * 0.5)
                 y: titleRow.shown ? (titleRow.height - height) / 2
                                   : -Math.round(panel.padding * 0.5) + 2
-                width: Math.round(FontHelper.stdSize * 1.5)
-                height: width
+                theme: root.theme
                 visible: root.closeButtonVisible
                 focusPolicy: Qt.NoFocus
-                hoverEnabled: true
                 Accessible.name: qsTr("Close") + TranslationManager.enableRetranslation
                 onClicked: {
                     root.clickedButton = 0;
                     root.reject();
-                }
-
-                background: Rectangle {
-                    radius: root.theme.radius
-                    color: closeButton.down ? root.theme.controlPressed
-                           : closeButton.hovered ? root.theme.controlHover : "transparent"
-                }
-
-                contentItem: Image {
-                    source: "images/close.svg"
-                    sourceSize: Qt.size(width, height)
-                    fillMode: Image.PreserveAspectFit
                 }
             }
         }
