@@ -95,6 +95,8 @@ void TestReportViewerPlugin::privateComponentsAreNoModuleTypes()
 {
     QFETCH(QString, component);
     QString errors;
+    // Creating a component that failed to compile is what Qt warns about.
+    WarningGuard::expect(QtWarningMsg, "QQmlComponent: Component is not ready");
     const auto object = create(component.toUtf8() + " {}", &errors);
     QVERIFY(!object);
     QVERIFY2(errors.contains(QStringLiteral("is not a type")), qPrintable(errors));
