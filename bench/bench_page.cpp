@@ -3,7 +3,9 @@
 // handler serves together with the page's records, the page loads, the options document is
 // applied with applyOptions, and the first page of measured values is built. Then the next and
 // the last page, and both again while the converter writes a CSV export. Optionally prints the
-// report as the window does: a print page of its own in a view of its own, closed afterwards.
+// whole print page, measured values included, through the engine in a view of its own, closed
+// afterwards: the engine-printed reference (the product draws the measured values itself;
+// scripts/bench print measures that).
 //
 // Prints one "key value" line per figure (times in ms from the load request) for scripts/bench.
 #include "corelibrary.h"
@@ -436,7 +438,7 @@ int main(int argc, char *argv[])
             printing.start();
             bool finished = false;
             {
-                // The print page, in a view and profile of its own, as the window prints.
+                // The print page with its engine-printed table, in a view and profile of its own.
                 TestUtils::WebEngineFixture printFixture;
                 auto *printProfile
                     = printFixture.view()->property("profile").value<QQuickWebEngineProfile *>();

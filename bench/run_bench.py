@@ -425,7 +425,7 @@ def build_table(files, pages, flood=None):
              fmt(p.get("last_page_during_csv_ms"), "ms", 0)),
         ]
         if "pdf_ms" in p:
-            rows.append(("%s PDF export (print page)" % label, fmt(p["pdf_ms"], "ms", 0)))
+            rows.append(("%s PDF export (engine-printed print page, reference)" % label, fmt(p["pdf_ms"], "ms", 0)))
             rows.append(("%s web-engine RSS peak during PDF" % label,
                          fmt(mib(p.get("renderer_peak_rss_kb_during_pdf")), "MiB", 1)))
             rows.append(("%s web-engine RSS before / after PDF" % label,
