@@ -181,15 +181,8 @@ inline QVariant runJavaScriptSync(QQuickItem *view, const QString &script, int t
 /// Evaluates \a script repeatedly until it yields true or \a timeout passes.
 inline bool waitForJavaScript(QQuickItem *view, const QString &script, int timeout = 30000)
 {
-    const int scaledTimeout = TestTimeout::scaled(timeout);
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < scaledTimeout) {
-        if (runJavaScriptSync(view, script, timeout).toBool())
-            return true;
-        QTest::qWait(50);
-    }
-    return false;
+    return QTest::qWaitFor([&] { return runJavaScriptSync(view, script, timeout).toBool(); },
+                           TestTimeout::scaled(timeout));
 }
 
 /// Waits until the view shows the page at its scroll position: the position the page script

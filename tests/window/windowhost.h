@@ -175,8 +175,10 @@ public:
             return;
         }
         m_window->show();
-        if (!QTest::qWaitForWindowExposed(m_window, TestTimeout::scaled(30000)))
-            qWarning() << "the report window was not exposed";
+        if (!QTest::qWaitForWindowExposed(m_window, TestTimeout::scaled(30000))) {
+            m_errors = QStringLiteral("the report window was not exposed");
+            return;
+        }
         QQmlComponent probeComponent(m_engine.get());
         probeComponent.setData(probeQml(), QUrl(QStringLiteral("qrc:/tst_reportwindow/Probe.qml")));
         m_probe = probeComponent.beginCreate(m_engine->rootContext());
